@@ -1,0 +1,98 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "Types.h"
+
+namespace lumen {
+
+class ActionManager;
+class EventHub;
+class Scene;
+class Scheduler;
+class View;
+
+// Runs one scene at a time and drives the frame: the game-thread queue, then (unless paused)
+// actions, updates and timers, then the release pool. The host calls drawFrame with a fixed
+// delta.
+class Director {
+public:
+    static Director* getInstance();
+    // Tears down every scene, action, schedule, listener and the view (tests use it between
+    // cases). Services that live in their own singletons are not touched.
+    static void reset();
+
+    View* getView() const { return view_; }
+    void setView(View* view);
+    void setDisplayStats(bool show) { displayStats_ = show; }
+    bool isDisplayStats() const { return displayStats_; }
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+    void setContentScaleFactor(float factor) { contentScale_ = factor; }
+    float getContentScaleFactor() const { return contentScale_; }
+    // Design size in points.
+    Size getWinSize() const;
+    Size getWinSizeInPixels() const;
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+
+    void runWithScene(Scene* scene);
+    // Takes effect at the start of the next frame; a FadeTransition plays the fade.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return runningScene_; }
+    bool isSendCleanupToScene() const { return sendCleanup_; }
+
+    // A plain flag, not a count. While paused no actions, updates or timers run; touches,
+    // menus, custom events and the game-thread queue still work. The first frame after a
+    // resume has delta 0.
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+
+    // One frame of dt seconds; does nothing while the frame loop is stopped.
+    void drawFrame(float dt);
+    // Frames drawn and seconds of game time so far.
+    unsigned long getFrameCount() const { return frames_; }
+    double getTotalTime() const { return totalTime_; }
+    // The delta of the frame being drawn.
+    float getDeltaTime() const { return deltaTime_; }
+
+    Scheduler* getScheduler() const { return scheduler_; }
+    ActionManager* getActionManager() const { return actionManager_; }
+    EventHub* getEventHub() const { return eventHub_; }
+    // Shorthand for the scheduler's thread-safe queue.
+    void runOnGameThread(std::function<void()> function);
+
+    // Called whenever a scene becomes the running one (the host's trace).
+    void setSceneObserver(std::function<void(Scene*)> observer) { sceneObserver_ = observer; }
+
+private:
+    friend class FadeTransition;
+    Director();
+    ~Director();
+    void setNextScene();
+    void setRunningScene(Scene* scene);
+
+    View* view_ = nullptr;
+    bool displayStats_ = true;
+    double animationInterval_ = 1.0 / 60.0;
+    float contentScale_ = 1.f;
+    Scene* runningScene_ = nullptr;
+    Scene* nextScene_ = nullptr;
+    bool sendCleanup_ = true;
+    bool paused_ = false;
+    bool resumed_ = false;
+    bool animating_ = true;
+    unsigned long frames_ = 0;
+    double totalTime_ = 0.0;
+    float deltaTime_ = 0.f;
+    Scheduler* scheduler_;
+    ActionManager* actionManager_;
+    EventHub* eventHub_;
+    std::function<void(Scene*)> sceneObserver_;
+};
+
+}  // namespace lumen

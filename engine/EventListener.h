@@ -1,0 +1,92 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Event.h"
+#include "RefCounted.h"
+
+namespace lumen {
+
+class Node;
+class Touch;
+
+class EventListener : public RefCounted {
+public:
+    enum class Kind { TOUCH_ONE_BY_ONE, TOUCH_ALL_AT_ONCE, ACCELERATION, CUSTOM };
+    Kind getKind() const { return kind_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+    // The node whose drawing order sets the priority (null for fixed priority).
+    Node* getNode() const { return node_; }
+    int getFixedPriority() const { return fixedPriority_; }
+    bool isRegistered() const { return registered_; }
+
+protected:
+    explicit EventListener(Kind kind) : kind_(kind) {}
+
+private:
+    friend class EventHub;
+    Kind kind_;
+    bool enabled_ = true;
+    bool registered_ = false;
+    bool removed_ = false;
+    Node* node_ = nullptr;
+    int fixedPriority_ = 0;
+};
+
+// Began answers whether the touch is claimed; moved, ended and cancelled then go only to the
+// claimer. A swallowing claim hides the touch from the listeners behind.
+class TouchOneByOneListener : public EventListener {
+public:
+    static TouchOneByOneListener* create();
+    void setSwallowTouches(bool swallow) { swallow_ = swallow; }
+    bool isSwallowTouches() const { return swallow_; }
+
+    std::function<bool(Touch*, Event*)> onTouchBegan;
+    std::function<void(Touch*, Event*)> onTouchMoved;
+    std::function<void(Touch*, Event*)> onTouchEnded;
+    std::function<void(Touch*, Event*)> onTouchCancelled;
+
+private:
+    friend class EventHub;
+    TouchOneByOneListener() : EventListener(Kind::TOUCH_ONE_BY_ONE) {}
+    bool swallow_ = false;
+    std::vector<int> claimed_;  // touch ids this listener claimed
+};
+
+// Receives every touch not swallowed by a one-by-one listener.
+class TouchAllAtOnceListener : public EventListener {
+public:
+    static TouchAllAtOnceListener* create();
+    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesBegan;
+    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesMoved;
+    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesEnded;
+    std::function<void(const std::vector<Touch*>&, Event*)> onTouchesCancelled;
+
+private:
+    TouchAllAtOnceListener() : EventListener(Kind::TOUCH_ALL_AT_ONCE) {}
+};
+
+class AccelerationListener : public EventListener {
+public:
+    static AccelerationListener* create(const std::function<void(Acceleration*, Event*)>& callback);
+    std::function<void(Acceleration*, Event*)> onAcceleration;
+
+private:
+    AccelerationListener() : EventListener(Kind::ACCELERATION) {}
+};
+
+class CustomEventListener : public EventListener {
+public:
+    static CustomEventListener* create(const std::string& name,
+                                       const std::function<void(CustomEvent*)>& callback);
+    const std::string& getEventName() const { return name_; }
+    std::function<void(CustomEvent*)> onEvent;
+
+private:
+    CustomEventListener() : EventListener(Kind::CUSTOM) {}
+    std::string name_;
+};
+
+}  // namespace lumen
