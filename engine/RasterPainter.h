@@ -1,0 +1,58 @@
+#pragma once
+// Paints what a player would see into an RGBA image without a GPU: colour layers as filled
+// quads, pictures as flat quads of a colour derived from the frame name with a darker outline,
+// labels as their text (FreeType, when a font is installed) or as a thin box.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Painter.h"
+
+namespace lumen {
+
+class Node;
+
+class RasterPainter : public Painter {
+public:
+    // An image of width x height pixels; points map to pixels by the given scale, y flipped.
+    RasterPainter(int width, int height, float pixelsPerPoint);
+    ~RasterPainter() override;
+
+    void fillQuad(const Vec2 corners[4], const Color4B& color) override;
+    void strokeQuad(const Vec2 corners[4], const Color4B& color) override;
+    void picture(const Vec2 corners[4], const std::string& frameName, uint8_t opacity) override;
+    void text(const Vec2 corners[4], const std::string& text, float fontSize,
+              const Color4B& color) override;
+
+    // Draws a node and its visible descendants.
+    void paint(const Node& root);
+    void clear(const Color4B& color);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Color4B pixelAt(int x, int y) const;
+    // Pixel of a design point.
+    Color4B pixelAtPoint(const Vec2& point) const;
+    // Returns whether the file was written completely.
+    bool writePng(const std::string& path) const;
+
+    // The flat colour a picture of that frame name is painted with.
+    static Color4B colorForFrame(const std::string& frameName);
+    // Whether text is drawn with a real font here.
+    bool hasFont() const { return face_ != nullptr; }
+
+private:
+    void blendPixel(int x, int y, const Color4B& color);
+    void fillPixelQuad(const Vec2 pixels[4], const Color4B& color);
+    void strokeLine(Vec2 from, Vec2 to, const Color4B& color);
+    Vec2 toPixels(const Vec2& point) const;
+    void loadFont();
+
+    int width_;
+    int height_;
+    float scale_;
+    std::vector<uint8_t> rgba_;
+    void* library_ = nullptr;  // FreeType library
+    void* face_ = nullptr;     // FreeType face
+};
+
+}  // namespace lumen
