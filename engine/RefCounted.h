@@ -33,7 +33,8 @@ public:
 template <class T>
 T* finishCreate(T* object, bool initialised) {
     if (!initialised) {
-        delete object;
+        // Through the base: node classes keep their destructors protected.
+        delete static_cast<RefCounted*>(object);
         return nullptr;
     }
     object->autorelease();
