@@ -1,0 +1,279 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Label.h"
+#include "MenuItem.h"
+#include "Sprite.h"
+#include "Types.h"
+
+namespace lumen {
+class Event;
+class EventListener;
+class Touch;
+}  // namespace lumen
+
+class GameScene;
+class GameStage;
+class ItemSprite;
+
+// Kinds of room object; the values are the ones the stages pass.
+enum class GObjectType : int {
+    TextFrame = 1,
+    SlideDoor = 2,
+    Door = 3,
+    MiniDoor = 4,
+    OpenDoor = 5,
+    TapDoor = 6,
+    Switch1 = 7,
+    Switch2 = 8,
+    Switch3 = 9,
+    Fridge = 10,
+    Chest = 11,
+    Ceiling = 12,
+    Ceiling2 = 13,
+    BlockPanel = 14,
+    Plant1 = 15,
+    Plant2 = 16,
+    Book = 17,
+    Box2 = 18,
+    Box3 = 19,
+    Stand = 20,
+    AdFrame = 21,
+    RopeCard = 22,
+    Stone1 = 23,
+    Stone2 = 24,
+    Stone3 = 25,
+    Dog = 26,
+    Doghouse = 27,
+    Bury = 28,
+    Hole = 29,
+    CatFood = 30,
+    TimerBoard = 31,
+    Strongbox = 32,
+    Bank = 33,
+    Cat = 34,
+    GameOverDoor = 35,
+    Board = 36,
+    Egg = 37,
+    Chick = 38,
+    Cock = 39,
+    Question = 40,
+    Calculator = 41,
+    Seat = 42,
+    WallClock = 43,
+    Meter = 44,
+    Bomb = 45,
+    Fuse = 46,
+    RaccoonDog = 47,
+    Cabinet = 48,
+    Radio = 49,
+    Lot = 50,
+    TvStand = 51,
+    Tv = 52,
+};
+
+enum class DogAnimType : int { None = 0, Once = 1, Loop = 2 };
+enum class EggAnimType : int { None = 0, Shake = 1, Hatch = 2 };
+// Colour of a stage-9 lottery stick; 0 until setLotType.
+enum class LotType : int { Green = 1, Red = 2, Black = 3, Yellow = 4, Blue = 5 };
+
+// Every interactive room object that is not a collectable item. The stages and items read and
+// write the members directly.
+class ObjectSprite : public lumen::Sprite {
+public:
+    // Tag and drawing order of the item or panel hung on an object, and of the parts above it.
+    static constexpr int kAttachTag = 99;
+    static constexpr int kPartTag = 100;
+
+    // Null when the kind is unknown or its first frame is not loaded.
+    static ObjectSprite* create(int room, GObjectType type, bool touchable, bool multiTouch,
+                                ItemSprite* attachedItem);
+    const char* getClassName() const override { return "ObjectSprite"; }
+
+    // The nearest ancestor that is a stage; null when there is none.
+    GameStage* getGameStage() const;
+    // The play scene through the stage's host layer; null when any link is missing.
+    GameScene* getGameScene() const;
+
+    void addEvents();
+
+    void onObjectTouchesBegan(const std::vector<lumen::Touch*>& touches, lumen::Event* event);
+    void onObjectTouchesMoved(const std::vector<lumen::Touch*>& touches, lumen::Event* event);
+    void onObjectTouchesEnded(const std::vector<lumen::Touch*>& touches, lumen::Event* event);
+    bool onObjectTouchBegan(lumen::Touch* touch, lumen::Event* event);
+    void onObjectTouchMoved(lumen::Touch* touch, lumen::Event* event);
+    void onObjectTouchEnded(lumen::Touch* touch, lumen::Event* event);
+
+    void playAnimation(DogAnimType dogAnim, EggAnimType eggAnim);
+    // End steps of the animation sequences.
+    void doorOpened(const std::string& message);
+    void eggShakeDone();
+    void eggHatched();
+    void chickGone();
+    void roosterArrived();
+    void bombExploded();
+
+    void addItemAttach(ItemSprite* item);
+    void addPanelAttach(ItemSprite* panel);
+    void resetRoom();
+    void setLotType(LotType lotType);
+    void setCardNumberLabel(int number);
+    void dropAnimation();
+    void stoneLanded();
+    void setAnswerButtonText(const std::string& text);
+    void playScaleDoorAnimation();
+
+    void calButtonTouched(lumen::RefCounted* sender);
+    void generateRandomFomular();
+
+    // Clear message of a stage ("" outside 1 to 10).
+    static std::string clearMessage(int stage);
+
+    // --- members, in declaration order ------------------------------------------------------
+    int room = 0;
+    std::array<std::string, 5> frameNames;
+    std::string frameFormat;
+    lumen::Vec2 lotHomePosition;
+    ItemSprite* attachedItem = nullptr;
+    GObjectType type = GObjectType::TextFrame;
+    bool touchable = false;
+    bool multiTouch = false;
+    bool refusesKey = false;
+    lumen::Vec2 touchStartPoint;
+    lumen::Vec2 touchCurrentPoint;
+    lumen::Vec2 dragStartPosition;
+    float pinchDistance = 0.f;
+    float lastPinchDistance = 0.f;
+    bool isPinchOpened = false;
+    bool isDogIdle = false;
+    lumen::Vec2 slidePanelHome;
+    bool isSlideOpened = false;
+    lumen::Vec2 coverHome;
+    bool isCoverPushed = false;
+    lumen::Sprite* slidePanel = nullptr;
+    std::array<bool, 2> fridgeHalfTouched{};
+    lumen::Vec2 homePosition{-1000.f, -1000.f};
+    lumen::Vec2 startPosition;
+    bool holdsItem = false;
+    int tapCount = 0;
+    bool isBlockPlaced = false;
+    float eggHoldTime = 0.f;
+    float eggHoldStart = 0.f;
+    float eggHoldClock = 0.f;
+    int eggCrackFrame = 0;
+    bool isEggHatching = false;
+    bool isEggTouched = false;
+    bool isRoosterArrived = false;
+    bool isEggShaking = false;
+    int eggShownFrame = 0;
+    bool isEggCracked = false;
+    lumen::Label* formulaLabel = nullptr;
+    lumen::Label* displayLabel = nullptr;
+    lumen::Label* equalsLabel = nullptr;
+    std::string displayText;
+    std::vector<lumen::MenuItem*> calcKeys;
+    bool isEqualsKeyMoved = false;
+    int calcValue = 0;
+    int calcOperator = 0;
+    int formulaAnswer = 0;
+    lumen::Sprite* cardSprite = nullptr;
+    lumen::Sprite* balloonSprite = nullptr;
+    bool isLotPulled = false;
+    lumen::Label* cardLabel = nullptr;
+    bool isLotDragged = false;
+    lumen::Sprite* clockHand = nullptr;
+    std::array<lumen::Sprite*, 3> meterKnobs{};
+    std::array<int, 3> meterKnobValues{};
+    int selectedKnob = 0;
+    bool isKnobMoving = false;
+    // [row][column], row 0 at the bottom.
+    std::array<std::array<lumen::Rect, 3>, 3> meterCells{};
+    int miniDoorFrame = 0;
+    int pinchStep = 0;
+    std::array<bool, 4> pinchStepDone{};
+    bool isPinchArmed = false;
+    bool isPinchFresh = false;
+    lumen::Label* holeLabel = nullptr;
+    std::array<lumen::Sprite*, 3> partSprites{};
+    bool isOpened = false;
+    std::array<bool, 2> fridgeDoorOpened{};
+    bool isAnimating = false;
+    bool isDoorEntered = false;
+    float baseScale = 1.f;
+    bool isSeatActive = false;
+    bool isBombHeld = false;
+    float lastAimDy = 0.f;
+    lumen::Sprite* lotText = nullptr;
+    LotType lotType{};
+    bool isMissKeyPending = false;
+    bool isLotSequenceDone = false;
+    bool isTvReady = false;
+
+    ~ObjectSprite() override;
+
+protected:
+    ObjectSprite() = default;
+
+private:
+    struct TouchContext;
+
+    bool initWithKind();
+    void addKindParts(int stage);
+    void installListener();
+
+    // Touch dispatch by kind.
+    bool passesBeganGuards(const TouchContext& context) const;
+    lumen::Rect hitArea(const TouchContext& context) const;
+    void runBeganRule(const TouchContext& context);
+    void runMovedRule(const TouchContext& context);
+    void runEndedRule(const TouchContext& context);
+    TouchContext makeContext(lumen::Touch* touch) const;
+
+    // Comment box and doors.
+    void commentBoxBegan(const TouchContext& context);
+    void slideDoorBegan(const TouchContext& context);
+    void slideDoorMoved(const TouchContext& context);
+    void slideDoorEnded(const TouchContext& context);
+    void doorBegan(const TouchContext& context);
+    void tapDoorBegan(const TouchContext& context);
+
+    // Containers, covers and devices.
+    void bookMoved(const TouchContext& context);
+    void bookEnded(const TouchContext& context);
+    void pushBookCover(ItemSprite* panel);
+    void box2Began(const TouchContext& context);
+    void box3Began(const TouchContext& context);
+    void plant2Began(const TouchContext& context);
+    // Hides the cover under the point; answers whether the touch lies on the first cover.
+    bool cabinetCoverRule(const lumen::Vec2& ownPoint);
+    void radioBegan(const TouchContext& context);
+    void tvStandBegan(const TouchContext& context);
+    void tvBegan(const TouchContext& context);
+
+    // Rules of the later families: stage 3 creatures, stage 4 and 6 devices, stage 7 bomb,
+    // stage 9 sticks and the kinds no stage creates.
+    void creatureBegan(const TouchContext& context);
+    void creatureEnded(const TouchContext& context);
+    void deviceBegan(const TouchContext& context);
+    void deviceMoved(const TouchContext& context);
+    void deviceEnded(const TouchContext& context);
+    bool meterBegan(const TouchContext& context);
+    void bombBegan(const TouchContext& context);
+    void bombMoved(const TouchContext& context);
+    void bombEnded(const TouchContext& context);
+    void lotBegan(const TouchContext& context);
+    void lotMoved(const TouchContext& context);
+    void lotEnded(const TouchContext& context);
+    void uncreatedKindBegan(const TouchContext& context);
+    void uncreatedKindMoved(const TouchContext& context);
+    void uncreatedKindEnded(const TouchContext& context);
+
+    void showFrame(const std::string& frameName);
+    void showNumberedFrame(int number);
+    void playSound(const char* file) const;
+    void endStage(bool cleared, const std::string& text);
+
+    lumen::EventListener* touchListener = nullptr;
+};
