@@ -1,0 +1,29 @@
+#pragma once
+// A ring of four rooms: every room move turns the wall clock and ages or renews the key.
+#include <array>
+
+#include "RoomStage.h"
+
+class GameStage6 : public RoomStage {
+public:
+    static GameStage6* create();
+    const char* getClassName() const override { return "GameStage6"; }
+    void update(float dt) override;
+
+    void showInterstitialAd();
+    void updateMonkeyFrame();
+    void updateKeyFrame(bool movedRight);
+
+    ObjectSprite* wallClock = nullptr;
+    ObjectSprite* meter = nullptr;
+    std::array<ObjectSprite*, 3> seats{};
+    ItemSprite* panel = nullptr;
+    std::array<lumen::Sprite*, 3> ouchSprites{};
+    std::array<lumen::Sprite*, 3> monkeySprites{};
+    ItemSprite* agingKey = nullptr;
+    int lastMonkeySum = 0;
+
+protected:
+    GameStage6();
+    bool buildRooms() override;
+};

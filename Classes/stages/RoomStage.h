@@ -1,0 +1,104 @@
+#pragma once
+// The furniture every stage shares: room layers that slide side by side, the two room arrows,
+// the item box at the bottom, the comment box above it and the five-node item pop-up. The ten
+// stage classes derive from it, each with its own row of layout values and its own rooms.
+#include <string>
+#include <vector>
+
+#include "GameStage.h"
+#include "Types.h"
+
+namespace lumen {
+class ColorLayer;
+class Label;
+class Layer;
+class Menu;
+class RefCounted;
+class Sprite;
+}  // namespace lumen
+
+class GameScene;
+class ItemSprite;
+class ObjectSprite;
+
+// One stage's row of the skeleton's layout values.
+struct RoomStageParams {
+    int stageNumber = 1;
+    int roomCount = 1;
+    int startRoom = 1;
+    bool leftArrowShown = false;
+    bool rightArrowShown = false;
+    int itemFrameTag = 0;
+    int commentTag = 0;  // the comment window and its icon
+    int commentLabelTag = 0;
+    int leftArrowTag = 0;
+    int rightArrowTag = 0;
+    int itemPopUpTag = 0;  // T: shade T, board T + 1, title T + 2, image T + 3, close T + 4
+};
+
+class RoomStage : public GameStage {
+public:
+    bool init() override;
+
+    const RoomStageParams& getParams() const { return params; }
+
+    virtual void leftTouched();
+    virtual void rightTouched();
+    virtual void addItemToList(ItemSprite* item);
+    virtual void showComment(std::string text);
+    virtual void hideComment();
+    virtual void showItemPopUp(bool show, ItemSprite* item);
+    virtual void closeItemTouched(lumen::RefCounted* sender);
+
+    // Centre of item-box slot n for a box frame of the size, in the stage layer's space.
+    lumen::Vec2 itemSlotPosition(int n, const lumen::Size& boxFrameSize) const;
+    // The play scene above the host, or null while the stage is not hosted.
+    GameScene* getGameScene();
+    bool isItemPopUpClosing() const { return itemPopUpClosing; }
+
+    std::vector<lumen::Layer*> rooms;
+    lumen::Sprite* itemFrame = nullptr;
+    ObjectSprite* commentWindow = nullptr;
+    ObjectSprite* door = nullptr;
+    lumen::Sprite* commentIcon = nullptr;
+    lumen::Label* commentLabel = nullptr;
+    lumen::Menu* leftArrowMenu = nullptr;
+    lumen::Menu* rightArrowMenu = nullptr;
+    int currentRoom = 1;
+    lumen::Size winSize;
+    std::vector<ItemSprite*> items;
+    ItemSprite* popupItem = nullptr;
+    float baseScale = 1.f;
+
+protected:
+    explicit RoomStage(const RoomStageParams& params);
+
+    // The stage's own rooms and objects, built between the comment box and the arrows; false
+    // when something could not be created.
+    virtual bool buildRooms() = 0;
+    // A room layer of window size placed at the point, added with the tag.
+    lumen::Layer* addRoom(int tag, const lumen::Vec2& position);
+
+    // Stages 3 to 10 make it public.
+    virtual void removeItemFromList(ItemSprite* item);
+
+    lumen::Node* popUpNode(int offset) const;
+
+private:
+    bool buildItemFrame();
+    bool buildCommentBox();
+    bool buildArrows();
+    bool buildItemPopUp();
+    void shiftRooms(float dx);
+    void setItemPopUpVisible(bool visible);
+    void itemPopUpClosed();
+    void itemBoxed(ItemSprite* item, const lumen::Vec2& slot);
+    void setArrowsEnabled(bool enabled);
+    void setTopMenuEnabled(bool enabled);
+
+    RoomStageParams params;
+    lumen::ColorLayer* itemPopUpShade = nullptr;
+    lumen::Sprite* itemPopUpBoard = nullptr;
+    // From the close tap until the item is handed on; further taps are ignored meanwhile.
+    bool itemPopUpClosing = false;
+};
