@@ -1,9 +1,127 @@
 #include "JavaVmHost.h"
 
+#include <jni.h>
+
+#include <mutex>
+
+#include "JniSupport.h"
+#include "Log.h"
+#include "NativeCallbacks.h"
+
 namespace host {
 
-// Filled in with the bridge.
-bool startJavaVm(const std::vector<std::string>&) { return false; }
-bool isJavaVmRunning() { return false; }
+namespace {
+
+std::mutex g_startMutex;
+JavaVM* g_vm = nullptr;
+
+const char* const kClassPathOption = "-Djava.class.path=";
+
+struct NativeClass {
+    const char* classPath;
+    std::vector<JNINativeMethod> methods;
+};
+
+// The game's exports live in a static library; naming them here also keeps the linker from
+// dropping them.
+std::vector<NativeClass> nativeClasses() {
+    auto fn = [](auto f) { return reinterpret_cast<void*>(f); };
+    return {
+        {"jp/brindlemoor/Incentive/IncentiveManager",
+         {{const_cast<char*>("videoAdCompleted"), const_cast<char*>("(Z)V"),
+           fn(&Java_jp_brindlemoor_Incentive_IncentiveManager_videoAdCompleted)}}},
+        {"jp/brindlemoor/Morrowvane/Morrowvane",
+         {{const_cast<char*>("windowSizeX"), const_cast<char*>("()F"),
+           fn(&Java_jp_brindlemoor_Morrowvane_Morrowvane_windowSizeX)},
+          {const_cast<char*>("windowSizeY"), const_cast<char*>("()F"),
+           fn(&Java_jp_brindlemoor_Morrowvane_Morrowvane_windowSizeY)},
+          {const_cast<char*>("requestPermissionsResultExternalStorage"),
+           const_cast<char*>("(Z)V"),
+           fn(&Java_jp_brindlemoor_Morrowvane_Morrowvane_requestPermissionsResultExternalStorage)},
+          {const_cast<char*>("requestPermissionsResultMic"), const_cast<char*>("(Z)V"),
+           fn(&Java_jp_brindlemoor_Morrowvane_Morrowvane_requestPermissionsResultMic)},
+          {const_cast<char*>("pushCloseEvent"), const_cast<char*>("()V"),
+           fn(&Java_jp_brindlemoor_Morrowvane_Morrowvane_pushCloseEvent)}}},
+        {"jp/brindlemoor/GameUtils/Rewards/HintHelper",
+         {{const_cast<char*>("hintNormCompleted"), const_cast<char*>("(Z)V"),
+           fn(&Java_jp_brindlemoor_GameUtils_Rewards_HintHelper_hintNormCompleted)}}},
+        {"jp/brindlemoor/GameUtils/Rewards/TwitterRewardHelper",
+         {{const_cast<char*>("tweetCompleted"), const_cast<char*>("(Z)V"),
+           fn(&Java_jp_brindlemoor_GameUtils_Rewards_TwitterRewardHelper_tweetCompleted)}}},
+    };
+}
+
+// One method at a time, so a stand-in that lacks one still gets the others.
+void registerNatives(JNIEnv* env) {
+    for (const NativeClass& native : nativeClasses()) {
+        jclass clazz = env->FindClass(native.classPath);
+        if (env->ExceptionCheck() || !clazz) {
+            env->ExceptionClear();
+            continue;
+        }
+        for (const JNINativeMethod& method : native.methods) {
+            if (env->RegisterNatives(clazz, &method, 1) != JNI_OK || env->ExceptionCheck()) {
+                env->ExceptionClear();
+                lumen::log("java: %s has no native %s%s", native.classPath, method.name,
+                           method.signature);
+            }
+        }
+        env->DeleteLocalRef(clazz);
+    }
+}
+
+bool hasClassPath(const std::vector<std::string>& options) {
+    for (const std::string& option : options) {
+        if (option.rfind(kClassPathOption, 0) == 0) return true;
+    }
+    return false;
+}
+
+JavaVM* existingVm() {
+    JavaVM* vm = nullptr;
+    jsize count = 0;
+    if (JNI_GetCreatedJavaVMs(&vm, 1, &count) != JNI_OK || count < 1) return nullptr;
+    return vm;
+}
+
+JavaVM* createVm(const std::vector<std::string>& options) {
+    std::vector<std::string> texts;
+    // An explicit class path replaces the stand-ins (the tests of a missing Java side).
+    if (!hasClassPath(options)) texts.push_back(std::string(kClassPathOption) + MORROWVANE_JAVA_DIR);
+    texts.insert(texts.end(), options.begin(), options.end());
+    std::vector<JavaVMOption> vmOptions(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        vmOptions[i].optionString = const_cast<char*>(texts[i].c_str());
+        vmOptions[i].extraInfo = nullptr;
+    }
+    JavaVMInitArgs args;
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = static_cast<jint>(vmOptions.size());
+    args.options = vmOptions.data();
+    args.ignoreUnrecognized = JNI_FALSE;
+    JavaVM* vm = nullptr;
+    JNIEnv* env = nullptr;
+    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+        lumen::log("java: the Java VM did not start");
+        return nullptr;
+    }
+    registerNatives(env);
+    return vm;
+}
+
+}  // namespace
+
+bool startJavaVm(const std::vector<std::string>& options) {
+    std::lock_guard<std::mutex> lock(g_startMutex);
+    if (!g_vm) g_vm = existingVm();
+    if (!g_vm) g_vm = createVm(options);
+    lumen::JniSupport::setJavaVM(g_vm);
+    return g_vm != nullptr;
+}
+
+bool isJavaVmRunning() {
+    std::lock_guard<std::mutex> lock(g_startMutex);
+    return g_vm != nullptr;
+}
 
 }  // namespace host
