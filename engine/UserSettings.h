@@ -37,8 +37,15 @@ public:
     std::string getRaw(const std::string& key) const;
 
 private:
-    void set(const std::string& key, const std::string& text);
-    std::map<std::string, std::string> values_;
+    enum class Type : char { BOOL = 'b', INT = 'i', FLOAT = 'f', DOUBLE = 'd', STRING = 's' };
+    struct Value {
+        Type type = Type::STRING;
+        std::string text;
+    };
+    void set(const std::string& key, Type type, const std::string& text);
+    const Value* find(const std::string& key) const;
+    bool load();
+    std::map<std::string, Value> values_;
     std::string path_;
     bool dirty_ = false;
     unsigned flushes_ = 0;

@@ -36,6 +36,10 @@ public:
     void launch();
     // Launch without a view already set (the "Game" view is created by the launch).
     void launchWithoutView();
+    // As launch, with another factory of the application object (tests of the host itself).
+    void launchWith(const std::function<void()>& createApplication, bool withView = true);
+    // Creates a view of the frame size and sets it on the director.
+    void createView();
 
     void step(int frames = 1);
     // Whole frames of 1/60 s covering the time (rounded to the nearest frame).
@@ -65,6 +69,7 @@ public:
     lumen::Node* findByTagPath(const std::vector<int>& tags) const;
     // Front-most (last in drawing order) visible node that shows the frame; null when none.
     lumen::Sprite* findByFrame(const std::string& frameName) const;
+    // Every sprite showing the frame, shown or not, in drawing order.
     std::vector<lumen::Sprite*> findAllByFrame(const std::string& frameName) const;
     // Every node of a class name (getClassName), in drawing order.
     std::vector<lumen::Node*> findByClassName(const std::string& className) const;
@@ -76,6 +81,8 @@ public:
         });
         return found;
     }
+    // Every node of the running scene with the scene itself, in drawing order (children below 0
+    // before their parent).
     void visitAll(const std::function<void(lumen::Node*)>& visitor) const;
     // Visible through all its ancestors.
     static bool isShown(const lumen::Node* node);

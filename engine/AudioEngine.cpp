@@ -1,0 +1,158 @@
+#include "AudioEngine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Trace.h"
+
+namespace lumen {
+
+namespace {
+std::string number(float value) {
+    char text[32];
+    snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+float clampVolume(float volume) { return std::min(1.f, std::max(0.f, volume)); }
+}  // namespace
+
+AudioEngine* AudioEngine::getInstance() {
+    static AudioEngine engine;
+    return &engine;
+}
+
+// Ids keep counting across resets: an id handed out once is never handed out again.
+void AudioEngine::reset() {
+    calls_.clear();
+    preloadedEffects_.clear();
+    preloadedMusic_.clear();
+    effects_.clear();
+    musicState_ = MusicState::STOPPED;
+    musicFile_.clear();
+    musicLoop_ = false;
+    musicVolume_ = 1.f;
+    effectsVolume_ = 1.f;
+}
+
+void AudioEngine::record(const std::string& line) { calls_.push_back(line); }
+
+void AudioEngine::preloadBackgroundMusic(const std::string& file) {
+    record("preloadBackgroundMusic " + file);
+    if (std::find(preloadedMusic_.begin(), preloadedMusic_.end(), file) == preloadedMusic_.end())
+        preloadedMusic_.push_back(file);
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    record("playBackgroundMusic " + file + " loop=" + (loop ? "1" : "0"));
+    musicFile_ = file;
+    musicLoop_ = loop;
+    musicState_ = MusicState::PLAYING;
+    Trace::emit("music", "play " + file);
+}
+
+void AudioEngine::stopBackgroundMusic(bool release) {
+    record(std::string("stopBackgroundMusic release=") + (release ? "1" : "0"));
+    if (musicState_ == MusicState::STOPPED) return;
+    musicState_ = MusicState::STOPPED;
+    Trace::emit("music", "stop " + musicFile_);
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    record("pauseBackgroundMusic");
+    if (musicState_ != MusicState::PLAYING) return;
+    musicState_ = MusicState::PAUSED;
+    Trace::emit("music", "pause " + musicFile_);
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    record("resumeBackgroundMusic");
+    if (musicState_ != MusicState::PAUSED) return;
+    musicState_ = MusicState::PLAYING;
+    Trace::emit("music", "resume " + musicFile_);
+}
+
+void AudioEngine::rewindBackgroundMusic() { record("rewindBackgroundMusic"); }
+
+bool AudioEngine::isBackgroundMusicPlaying() const { return musicState_ == MusicState::PLAYING; }
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    record("setBackgroundMusicVolume " + number(volume));
+    musicVolume_ = clampVolume(volume);
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    record("setEffectsVolume " + number(volume));
+    effectsVolume_ = clampVolume(volume);
+}
+
+void AudioEngine::preloadEffect(const std::string& file) {
+    record("preloadEffect " + file);
+    if (std::find(preloadedEffects_.begin(), preloadedEffects_.end(), file) ==
+        preloadedEffects_.end())
+        preloadedEffects_.push_back(file);
+}
+
+void AudioEngine::unloadEffect(const std::string& file) {
+    record("unloadEffect " + file);
+    preloadedEffects_.erase(std::remove(preloadedEffects_.begin(), preloadedEffects_.end(), file),
+                            preloadedEffects_.end());
+}
+
+unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan,
+                                 float gain) {
+    record("playEffect " + file + " loop=" + (loop ? "1" : "0") + " pitch=" + number(pitch) +
+           " pan=" + number(pan) + " gain=" + number(gain));
+    if (nextId_ == 0) nextId_ = 1;  // only after wrapping around
+    const unsigned id = nextId_++;
+    effects_.push_back({id, file, loop, pitch, pan, gain, EffectState::PLAYING});
+    Trace::emit("effect", file);
+    return id;
+}
+
+AudioEngine::Effect* AudioEngine::effectById(unsigned id) {
+    for (Effect& effect : effects_)
+        if (effect.id == id) return &effect;
+    return nullptr;
+}
+
+const AudioEngine::Effect* AudioEngine::findEffect(unsigned id) const {
+    for (const Effect& effect : effects_)
+        if (effect.id == id) return &effect;
+    return nullptr;
+}
+
+void AudioEngine::stopEffect(unsigned id) {
+    record("stopEffect " + std::to_string(id));
+    if (Effect* effect = effectById(id)) effect->state = EffectState::STOPPED;
+}
+
+void AudioEngine::pauseEffect(unsigned id) {
+    record("pauseEffect " + std::to_string(id));
+    Effect* effect = effectById(id);
+    if (effect && effect->state == EffectState::PLAYING) effect->state = EffectState::PAUSED;
+}
+
+void AudioEngine::resumeEffect(unsigned id) {
+    record("resumeEffect " + std::to_string(id));
+    Effect* effect = effectById(id);
+    if (effect && effect->state == EffectState::PAUSED) effect->state = EffectState::PLAYING;
+}
+
+void AudioEngine::pauseAllEffects() {
+    record("pauseAllEffects");
+    for (Effect& effect : effects_)
+        if (effect.state == EffectState::PLAYING) effect.state = EffectState::PAUSED;
+}
+
+void AudioEngine::resumeAllEffects() {
+    record("resumeAllEffects");
+    for (Effect& effect : effects_)
+        if (effect.state == EffectState::PAUSED) effect.state = EffectState::PLAYING;
+}
+
+void AudioEngine::stopAllEffects() {
+    record("stopAllEffects");
+    for (Effect& effect : effects_) effect.state = EffectState::STOPPED;
+}
+
+}  // namespace lumen

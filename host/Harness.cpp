@@ -1,0 +1,239 @@
+#include "Harness.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "GameReset.h"
+#include "JavaVmHost.h"
+
+namespace host {
+
+namespace {
+lumen::EventHub* hub() { return lumen::Director::getInstance()->getEventHub(); }
+
+int framesFor(float seconds) {
+    return seconds > 0.f ? static_cast<int>(std::lround(seconds * 60.f)) : 0;
+}
+
+// Children below 0 are drawn before their parent, the rest after it.
+void visitInDrawingOrder(lumen::Node* node, const std::function<void(lumen::Node*)>& visitor) {
+    const std::vector<lumen::Node*> children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        visitInDrawingOrder(children[i], visitor);
+    visitor(node);
+    for (; i < children.size(); ++i) visitInDrawingOrder(children[i], visitor);
+}
+
+std::string makeTempDataDir() {
+    char pattern[] = "/tmp/morrowvane-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    return made ? std::string(made) : std::string();
+}
+}  // namespace
+
+std::string defaultAssetRoot() { return MORROWVANE_ASSET_DIR; }
+
+Harness::Harness(const HarnessOptions& options) : options_(options) { prepare(); }
+
+Harness::~Harness() {
+    lumen::Director::reset();
+    delete lumen::Application::getInstance();
+    resetGameSingletons();
+    if (ownsDataDir_ && !dataDir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+}
+
+void Harness::prepare() {
+    const char* logSwitch = getenv("MORROWVANE_LOG");
+    lumen::setLogEnabled(logSwitch && std::string(logSwitch) == "1");
+
+    lumen::Director::reset();
+    lumen::AudioEngine::getInstance()->reset();
+    lumen::SpriteFrameCache::getInstance()->removeAll();
+    lumen::ShaderCache::getInstance()->removeAll();
+    lumen::clearMessageBoxes();
+    lumen::Device::setAccelerometerEnabled(false);
+
+    if (options_.dataDir.empty()) {
+        dataDir_ = makeTempDataDir();
+        ownsDataDir_ = !dataDir_.empty();
+    } else {
+        dataDir_ = options_.dataDir;
+        std::error_code ignored;
+        std::filesystem::create_directories(dataDir_, ignored);
+    }
+    lumen::UserSettings::getInstance()->open(dataDir_ + "/settings.txt");
+
+    lumen::FileUtils* files = lumen::FileUtils::getInstance();
+    files->setResourceRoot(options_.assetRoot.empty() ? defaultAssetRoot() : options_.assetRoot);
+    files->setSearchPaths({});
+    files->setWritablePath(dataDir_);
+
+    lumen::SystemSeam::setFixedTime(0);
+    lumen::SystemSeam::setLocalHour(-1);
+    if (options_.randomSeed != 0)
+        lumen::SystemSeam::seedRandom(options_.randomSeed);
+    else
+        lumen::SystemSeam::setRandomSource(nullptr);
+}
+
+void Harness::createView() {
+    lumen::View* view = lumen::View::createWithFrameSize(
+        "Game", lumen::Size(options_.frameWidth, options_.frameHeight));
+    lumen::Director::getInstance()->setView(view);
+}
+
+void Harness::launchWith(const std::function<void()>& createApplication, bool withView) {
+    if (options_.startJvm) startJavaVm(options_.jvmOptions);
+    if (withView) createView();
+    createApplication();
+    if (lumen::Application* application = lumen::Application::getInstance())
+        application->onLaunched();
+    launched_ = true;
+    step(1);
+}
+
+void Harness::step(int frames) {
+    lumen::Director* director = lumen::Director::getInstance();
+    for (int i = 0; i < frames; ++i) director->drawFrame(kFrame);
+}
+
+void Harness::advance(float seconds) { step(framesFor(seconds)); }
+
+bool Harness::runUntil(const std::function<bool()>& predicate, float maxSeconds) {
+    if (predicate()) return true;
+    const int frames = framesFor(maxSeconds);
+    for (int i = 0; i < frames; ++i) {
+        step(1);
+        if (predicate()) return true;
+    }
+    return false;
+}
+
+double Harness::now() const { return lumen::Director::getInstance()->getTotalTime(); }
+
+void Harness::press(const lumen::Vec2& point, int id) { hub()->dispatchTouchBegan(id, point); }
+void Harness::move(const lumen::Vec2& point, int id) { hub()->dispatchTouchMoved(id, point); }
+void Harness::release(const lumen::Vec2& point, int id) { hub()->dispatchTouchEnded(id, point); }
+void Harness::cancel(const lumen::Vec2& point, int id) {
+    hub()->dispatchTouchCancelled(id, point);
+}
+
+void Harness::tap(const lumen::Vec2& point) {
+    press(point);
+    step(1);
+    release(point);
+    step(1);
+}
+
+void Harness::drag(const lumen::Vec2& from, const lumen::Vec2& to, float seconds) {
+    const int frames = framesFor(seconds);
+    press(from);
+    for (int i = 1; i <= frames; ++i) {
+        step(1);
+        move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+    }
+    release(to);
+    step(1);
+}
+
+bool Harness::tapNode(const lumen::Node* node) {
+    if (!node) return false;
+    tap(worldCentre(node));
+    return true;
+}
+
+lumen::Rect Harness::worldBox(const lumen::Node* node) {
+    if (!node) return lumen::Rect::ZERO;
+    const lumen::Size size = node->getContentSize();
+    return node->getNodeToWorldTransform().applyToRect(
+        lumen::Rect(0.f, 0.f, size.width, size.height));
+}
+
+lumen::Vec2 Harness::worldCentre(const lumen::Node* node) {
+    const lumen::Rect box = worldBox(node);
+    return lumen::Vec2(box.getMidX(), box.getMidY());
+}
+
+lumen::Scene* Harness::scene() const { return lumen::Director::getInstance()->getRunningScene(); }
+
+lumen::Node* Harness::findByTagPath(const std::vector<int>& tags) const {
+    lumen::Node* node = scene();
+    for (int tag : tags) {
+        if (!node) return nullptr;
+        node = node->getChildByTag(tag);
+    }
+    return node;
+}
+
+void Harness::visitAll(const std::function<void(lumen::Node*)>& visitor) const {
+    if (lumen::Scene* running = scene()) visitInDrawingOrder(running, visitor);
+}
+
+std::vector<lumen::Sprite*> Harness::findAllByFrame(const std::string& frameName) const {
+    std::vector<lumen::Sprite*> found;
+    visitAll([&](lumen::Node* node) {
+        auto* sprite = dynamic_cast<lumen::Sprite*>(node);
+        if (sprite && sprite->getFrameName() == frameName) found.push_back(sprite);
+    });
+    return found;
+}
+
+// Front-most as touches see it: highest global order, then latest in drawing order.
+lumen::Sprite* Harness::findByFrame(const std::string& frameName) const {
+    lumen::Sprite* front = nullptr;
+    for (lumen::Sprite* sprite : findAllByFrame(frameName)) {
+        if (!isShown(sprite)) continue;
+        if (!front || sprite->getGlobalZOrder() >= front->getGlobalZOrder()) front = sprite;
+    }
+    return front;
+}
+
+std::vector<lumen::Node*> Harness::findByClassName(const std::string& className) const {
+    std::vector<lumen::Node*> found;
+    visitAll([&](lumen::Node* node) {
+        if (className == node->getClassName()) found.push_back(node);
+    });
+    return found;
+}
+
+bool Harness::isShown(const lumen::Node* node) {
+    if (!node) return false;
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+void Harness::accelerometer(float x, float y, float z) {
+    if (!lumen::Device::isAccelerometerEnabled()) return;
+    lumen::Acceleration reading;
+    reading.x = x;
+    reading.y = y;
+    reading.z = z;
+    reading.timestamp = now();
+    hub()->dispatchAcceleration(reading);
+}
+
+void Harness::background() {
+    if (lumen::Application* application = lumen::Application::getInstance())
+        application->onEnteredBackground();
+}
+
+void Harness::foreground() {
+    if (lumen::Application* application = lumen::Application::getInstance())
+        application->onEnteringForeground();
+}
+
+lumen::AudioEngine& Harness::audio() const { return *lumen::AudioEngine::getInstance(); }
+lumen::UserSettings& Harness::settings() const { return *lumen::UserSettings::getInstance(); }
+const std::vector<lumen::MessageBoxRecord>& Harness::messages() const {
+    return lumen::shownMessageBoxes();
+}
+
+}  // namespace host

@@ -1,0 +1,151 @@
+// The host program: runs the game headless and plays a script against it.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "ScriptRunner.h"
+
+namespace {
+
+struct Arguments {
+    std::string script;
+    std::string dataDir;
+    std::string captureDir;
+    float frameWidth = 640.f;
+    float frameHeight = 1136.f;
+    bool trace = false;
+    std::vector<std::string> jvmOptions;
+};
+
+void printUsage(FILE* out) {
+    fputs(
+        "usage: morrowvane [--script FILE] [--data DIR] [--frames W H] [--trace]\n"
+        "                  [--capture-dir DIR] [--jvm-option OPT]...\n"
+        "Without arguments it plays a short demo with the trace on.\n",
+        out);
+}
+
+bool parsePositive(const char* text, float& value) {
+    char* end = nullptr;
+    value = strtof(text, &end);
+    return *end == '\0' && value > 0.f;
+}
+
+// Answers false (after saying why) on bad arguments.
+bool parseArguments(int argc, char** argv, Arguments& args) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const int left = argc - i - 1;
+        if (option == "--script" && left >= 1) {
+            args.script = argv[++i];
+        } else if (option == "--data" && left >= 1) {
+            args.dataDir = argv[++i];
+        } else if (option == "--capture-dir" && left >= 1) {
+            args.captureDir = argv[++i];
+        } else if (option == "--jvm-option" && left >= 1) {
+            args.jvmOptions.push_back(argv[++i]);
+        } else if (option == "--frames" && left >= 2) {
+            if (!parsePositive(argv[i + 1], args.frameWidth) ||
+                !parsePositive(argv[i + 2], args.frameHeight)) {
+                fprintf(stderr, "morrowvane: --frames needs two sizes in pixels\n");
+                return false;
+            }
+            i += 2;
+        } else if (option == "--trace") {
+            args.trace = true;
+        } else {
+            fprintf(stderr, "morrowvane: unknown or incomplete option '%s'\n", option.c_str());
+            printUsage(stderr);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool javaStandinsBuilt() {
+    std::error_code ignored;
+    return std::filesystem::is_directory(MORROWVANE_JAVA_DIR, ignored) &&
+           !std::filesystem::is_empty(MORROWVANE_JAVA_DIR, ignored);
+}
+
+void traceToStdout() {
+    lumen::Trace::setSink([](const std::string& kind, const std::string& detail) {
+        printf("%.3f %s %s\n", lumen::Director::getInstance()->getTotalTime(), kind.c_str(),
+               detail.c_str());
+        fflush(stdout);
+    });
+}
+
+// Scene changes go to the trace and, when asked, to one picture each.
+void observeScenes(const std::string& captureDir) {
+    lumen::Director::getInstance()->setSceneObserver([captureDir](lumen::Scene* scene) {
+        if (!scene) return;
+        lumen::Trace::emit("scene", scene->getClassName());
+        if (captureDir.empty()) return;
+        static unsigned count = 0;
+        char name[64];
+        snprintf(name, sizeof name, "%03u-", ++count);
+        const std::string path = captureDir + "/" + name + scene->getClassName() + ".png";
+        if (!lumen::renderSceneToPng(path))
+            fprintf(stderr, "morrowvane: could not capture %s\n", path.c_str());
+    });
+}
+
+std::string demoScript() {
+    const lumen::Size size = lumen::Director::getInstance()->getWinSize();
+    char tap[64];
+    snprintf(tap, sizeof tap, "tap %g %g\n", size.width / 2.f, size.height / 2.f);
+    return std::string("wait 3\n") + tap + "wait 3\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    if (!parseArguments(argc, argv, args)) return 2;
+    const bool demo = args.script.empty();
+    if (argc == 1) args.trace = true;
+    if (!args.captureDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(args.captureDir, error);
+        if (error) {
+            fprintf(stderr, "morrowvane: cannot create %s\n", args.captureDir.c_str());
+            return 2;
+        }
+    }
+
+    host::HarnessOptions options;
+    options.frameWidth = args.frameWidth;
+    options.frameHeight = args.frameHeight;
+    options.dataDir = args.dataDir;
+    options.startJvm = javaStandinsBuilt();
+    options.jvmOptions = args.jvmOptions;
+    options.randomSeed = 0;
+
+    int status = 0;
+    {
+        host::Harness harness(options);
+        lumen::setLogEnabled(true);
+        if (args.trace) traceToStdout();
+        observeScenes(args.captureDir);
+        harness.launch();
+
+        host::ScriptRunner runner(harness);
+        host::registerDeviceCommands(runner);
+        std::string error;
+        const bool ok = demo ? runner.run(demoScript(), error) : runner.runFile(args.script, error);
+        if (!ok) {
+            fprintf(stderr, "morrowvane: %s%s\n", demo ? "" : (args.script + ": ").c_str(),
+                    error.c_str());
+            status = 1;
+        }
+        lumen::Trace::setSink(nullptr);
+    }
+    return status;
+}
