@@ -147,7 +147,7 @@ void UserSettings::open(const std::string& filePath) {
     values_.clear();
     dirty_ = false;
     flushes_ = 0;
-    if (!load()) values_.clear();
+    if (!path_.empty() && !load()) values_.clear();
 }
 
 bool UserSettings::load() {
