@@ -97,7 +97,8 @@ public:
     // The play scene through the stage's host layer; null when any link is missing.
     GameScene* getGameScene() const;
 
-    void addEvents();
+    // Adds the kind's parts and the touch listener; false when a part's frame is missing.
+    bool addEvents();
 
     void onObjectTouchesBegan(const std::vector<lumen::Touch*>& touches, lumen::Event* event);
     void onObjectTouchesMoved(const std::vector<lumen::Touch*>& touches, lumen::Event* event);
@@ -127,6 +128,9 @@ public:
 
     void calButtonTouched(lumen::RefCounted* sender);
     void generateRandomFomular();
+
+    // What one touch call works with (defined with the rules).
+    struct TouchContext;
 
     // Clear message of a stage ("" outside 1 to 10).
     static std::string clearMessage(int stage);
@@ -217,11 +221,11 @@ protected:
     ObjectSprite() = default;
 
 private:
-    struct TouchContext;
-
     bool initWithKind();
-    void addKindParts(int stage);
+    bool addKindParts(int stage);
+    bool addCalculatorParts();
     void installListener();
+    ItemSprite* attachedPanel() const;
 
     // Touch dispatch by kind.
     bool passesBeganGuards(const TouchContext& context) const;
@@ -260,9 +264,9 @@ private:
     void deviceMoved(const TouchContext& context);
     void deviceEnded(const TouchContext& context);
     bool meterBegan(const TouchContext& context);
-    void bombBegan(const TouchContext& context);
-    void bombMoved(const TouchContext& context);
-    void bombEnded(const TouchContext& context);
+    void fuseObjectBegan(const TouchContext& context);
+    void fuseObjectMoved(const TouchContext& context);
+    void fuseObjectEnded(const TouchContext& context);
     void lotBegan(const TouchContext& context);
     void lotMoved(const TouchContext& context);
     void lotEnded(const TouchContext& context);

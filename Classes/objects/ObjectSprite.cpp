@@ -1,0 +1,326 @@
+#include "ObjectSprite.h"
+
+#include "Director.h"
+#include "EventHub.h"
+#include "EventListener.h"
+#include "GameConstants.h"
+#include "GameStage.h"
+#include "GameViewHelper.h"
+#include "GameLayer.h"
+#include "GameScene.h"
+#include "ItemSprite.h"
+#include "Menu.h"
+#include "MenuItemSpriteFrame.h"
+#include "ObjectKinds.h"
+#include "StageManager.h"
+
+namespace {
+
+// Calculator keys in layout order, five to a row; the value is also the key's tag.
+constexpr int kCalcKeyTable[15] = {7, 8, 9, -1, -2, 4, 5, 6, -3, 0, 1, 2, 3, 0, 0};
+constexpr int kCalcKeyMinus = -1;
+constexpr int kCalcKeyClear = -2;
+constexpr int kCalcKeyPlus = -3;
+// The last zeros of rows 2 and 3 are placeholders.
+constexpr int kHiddenCalcKeys[2] = {9, 14};
+
+// A point given in pixels of the object's picture, in the object's own space.
+lumen::Vec2 picturePoint(float px, float py) {
+    const float factor = lumen::Director::getInstance()->getContentScaleFactor();
+    return {px / factor, py / factor};
+}
+
+lumen::Label* makeLabel(const std::string& text, float size, const lumen::Color3B& colour) {
+    lumen::Label* label = lumen::Label::createWithTTF(text, FONT_FILES[3], size);
+    if (label) label->setTextColor(lumen::Color4B(colour.r, colour.g, colour.b, 255));
+    return label;
+}
+
+}  // namespace
+
+ObjectSprite::~ObjectSprite() {
+    if (touchListener) {
+        lumen::Director::getInstance()->getEventHub()->removeListener(touchListener);
+        touchListener->release();
+    }
+}
+
+ObjectSprite* ObjectSprite::create(int room, GObjectType type, bool touchable, bool multiTouch,
+                                   ItemSprite* attachedItem) {
+    auto* object = new ObjectSprite();
+    object->room = room;
+    object->type = type;
+    object->touchable = touchable;
+    object->multiTouch = multiTouch;
+    object->attachedItem = attachedItem;
+    return lumen::finishCreate(object, object->initWithKind());
+}
+
+bool ObjectSprite::initWithKind() {
+    baseScale = 1.f;
+    const lumen::Vec2 ratio = GameViewHelper::scaleRatio();
+    if (ratio.x != 1.f || ratio.y != 1.f) baseScale = std::min(ratio.x, ratio.y);
+
+    const ObjectKind* kind = findObjectKind(type);
+    if (!kind) return false;
+    for (size_t i = 0; i < frameNames.size(); ++i) frameNames[i] = kind->frames[i];
+    frameFormat = kind->frameFormat;
+    refusesKey = kind->refusesKey;
+    if (kind->scale == KindScale::Unit) baseScale = 1.f;
+    if (kind->scale == KindScale::Reduced) baseScale *= 0.95f;
+
+    switch (type) {
+        case GObjectType::Dog: isDogIdle = true; break;
+        case GObjectType::Egg:
+            eggCrackFrame = 1;
+            eggShownFrame = 1;
+            break;
+        case GObjectType::Meter: meterKnobValues = {1, 2, 3}; break;
+        case GObjectType::MiniDoor: miniDoorFrame = 1; break;
+        case GObjectType::Tv: isTvReady = true; break;
+        default: break;
+    }
+    homePosition = lumen::Vec2(-1000.f, -1000.f);
+
+    if (frameNames[0].empty() || !initWithSpriteFrameName(frameNames[0])) return false;
+
+    if (kind->scale == KindScale::YOnly) {
+        setScaleY(baseScale);
+    } else {
+        setScale(baseScale);
+    }
+    return addEvents();
+}
+
+bool ObjectSprite::addEvents() {
+    const int stage = StageManager::getInstance()->getCurrStage();
+    if (!addKindParts(stage)) return false;
+    installListener();
+    return true;
+}
+
+bool ObjectSprite::addKindParts(int stage) {
+    const lumen::Size content = getContentSize();
+    const lumen::Size box = getBoundingBox().size;
+    switch (type) {
+        case GObjectType::SlideDoor: {
+            slidePanel = lumen::Sprite::createWithSpriteFrameName(frameNames[1]);
+            if (!slidePanel) return false;
+            slidePanel->setAnchorPoint(lumen::Vec2(0.f, 0.f));
+            slidePanel->setPosition(lumen::Vec2(0.f, 0.f));
+            slidePanelHome = slidePanel->getPosition();
+            addChild(slidePanel);
+            isSlideOpened = false;
+            return true;
+        }
+        case GObjectType::Book: {
+            if (stage != 1) return true;
+            isCoverPushed = false;
+            // Only the cover shows; the book itself is the drag area.
+            setCascadeOpacityEnabled(false);
+            setOpacity(0);
+            lumen::Sprite* cover = lumen::Sprite::createWithSpriteFrameName(frameNames[0]);
+            if (!cover) return false;
+            cover->setPosition(lumen::Vec2(content.width * 0.5f, box.height * 0.5f));
+            coverHome = cover->getPosition();
+            partSprites[0] = cover;
+            addChild(cover, kPartTag, kPartTag);
+            return true;
+        }
+        case GObjectType::RopeCard: {
+            cardSprite = lumen::Sprite::createWithSpriteFrameName(frameNames[1]);
+            balloonSprite =
+                lumen::Sprite::createWithSpriteFrameName(stage == 10 ? frameNames[4] : frameNames[2]);
+            cardLabel = makeLabel("", 17, lumen::Color3B::BLACK);
+            if (!cardSprite || !balloonSprite || !cardLabel) return false;
+            cardSprite->setPosition(lumen::Vec2(box.width * 0.5f, 2.f));
+            addChild(cardSprite);
+            balloonSprite->setPosition(lumen::Vec2(box.width * 0.5f, box.height));
+            addChild(balloonSprite);
+            const lumen::Rect card = cardSprite->getBoundingBox();
+            cardLabel->setPosition(lumen::Vec2(card.getMidX(), card.getMidY()));
+            addChild(cardLabel);
+            return true;
+        }
+        case GObjectType::Hole: {
+            lumen::Sprite* button = lumen::Sprite::createWithSpriteFrameName(frameNames[1]);
+            holeLabel = makeLabel("", 15, lumen::Color3B::WHITE);
+            if (!button || !holeLabel) return false;
+            button->setAnchorPoint(lumen::Vec2(0.f, 0.f));
+            button->setPosition(lumen::Vec2(0.f, 0.f));
+            partSprites[0] = button;
+            addChild(button, kPartTag, kPartTag);
+            const lumen::Size buttonBox = button->getBoundingBox().size;
+            holeLabel->setPosition(lumen::Vec2(buttonBox.width * 0.5f, buttonBox.height * 0.5f));
+            button->addChild(holeLabel);
+            return true;
+        }
+        case GObjectType::GameOverDoor:
+            setScale(0.04f);
+            return true;
+        case GObjectType::Question: {
+            formulaLabel = makeLabel("", 50, lumen::Color3B::BLACK);
+            if (!formulaLabel) return false;
+            formulaLabel->setPosition(lumen::Vec2(content.width * 0.5f, content.height * 0.5f));
+            addChild(formulaLabel);
+            generateRandomFomular();
+            return true;
+        }
+        case GObjectType::Calculator:
+            return addCalculatorParts();
+        case GObjectType::WallClock: {
+            clockHand = lumen::Sprite::createWithSpriteFrameName(frameNames[1]);
+            if (!clockHand) return false;
+            clockHand->setRotation(90.f);
+            clockHand->setPosition(lumen::Vec2(content.width * 0.5f, content.height * 0.5f));
+            addChild(clockHand);
+            return true;
+        }
+        case GObjectType::Meter: {
+            const lumen::Vec2 knobPoints[3] = {picturePoint(58, 215), picturePoint(150, 128),
+                                               picturePoint(241, 40)};
+            for (int k = 0; k < 3; ++k) {
+                meterKnobs[k] = lumen::Sprite::createWithSpriteFrameName(frameNames[1]);
+                if (!meterKnobs[k]) return false;
+                meterKnobs[k]->setPosition(knobPoints[k]);
+                addChild(meterKnobs[k]);
+            }
+            return true;
+        }
+        case GObjectType::Cabinet: {
+            const float coverY[3] = {content.height * 0.5f, picturePoint(0, 60).y,
+                                     picturePoint(0, 227).y};
+            for (int i = 0; i < 3; ++i) {
+                partSprites[i] = lumen::Sprite::createWithSpriteFrameName("ob_cabinetcover.png");
+                if (!partSprites[i]) return false;
+                partSprites[i]->setPosition(lumen::Vec2(content.width * 0.5f, coverY[i]));
+                addChild(partSprites[i], kPartTag, kPartTag);
+            }
+            return true;
+        }
+        case GObjectType::Lot: {
+            lotText = lumen::Sprite::createWithSpriteFrameName("ob_lottext_2.png");
+            if (!lotText) return false;
+            lotText->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
+            lotText->setPosition(lumen::Vec2(content.width * 0.5f, 5.f));
+            lotText->setVisible(false);
+            addChild(lotText);
+            // The stick's fades also fade its text.
+            setCascadeOpacityEnabled(true);
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+bool ObjectSprite::addCalculatorParts() {
+    const lumen::Size content = getContentSize();
+    displayLabel = makeLabel("0", 25, lumen::Color3B::WHITE);
+    equalsLabel = makeLabel("=", 25, lumen::Color3B(255, 255, 0));
+    if (!displayLabel || !equalsLabel) return false;
+    displayLabel->setAnchorPoint(lumen::Vec2(1.f, 0.5f));
+    displayLabel->setPosition(picturePoint(295, 349));
+    addChild(displayLabel);
+    equalsLabel->setAnchorPoint(lumen::Vec2(0.f, 0.5f));
+    equalsLabel->setPosition(picturePoint(45, 349));
+    equalsLabel->setVisible(false);
+    addChild(equalsLabel);
+
+    calcKeys.clear();
+    for (int i = 0; i < 15; ++i) {
+        const int value = kCalcKeyTable[i];
+        const char* normal = "ob_calculator_no_1.png";
+        const char* selected = "ob_calculator_no_2.png";
+        if (value == kCalcKeyMinus) {
+            normal = "ob_calculator_btn_1.png";
+            selected = "ob_calculator_btn_2.png";
+        } else if (value == kCalcKeyPlus) {
+            normal = "ob_calculator_btn_3.png";
+            selected = "ob_calculator_btn_4.png";
+        }
+        MenuItemSpriteFrame* key =
+            MenuItemSpriteFrame::create(normal, selected, this, &ObjectSprite::calButtonTouched);
+        if (!key) return false;
+        key->setTag(value);
+        if (value >= 0 || value == kCalcKeyClear) {
+            const std::string text = value >= 0 ? std::to_string(value) : "C";
+            lumen::Label* label = makeLabel(text, 25, lumen::Color3B::BLACK);
+            if (!label) return false;
+            const lumen::Size keyBox = key->getBoundingBox().size;
+            label->setPosition(lumen::Vec2(keyBox.width * 0.5f, keyBox.height * 0.6f));
+            key->addChild(label);
+        }
+        calcKeys.push_back(key);
+    }
+    for (int hidden : kHiddenCalcKeys) {
+        calcKeys[hidden]->setEnabled(false);
+        calcKeys[hidden]->setVisible(false);
+    }
+    lumen::Menu* menu = lumen::Menu::createWithItems(calcKeys);
+    if (!menu) return false;
+    menu->setPosition(lumen::Vec2(content.width * 0.5f, content.height * 0.4f));
+    menu->alignItemsInColumns({5, 5, 5});
+    addChild(menu);
+
+    lumen::Sprite* equalsKey = lumen::Sprite::createWithSpriteFrameName("ob_calculator_btn_5.png");
+    if (!equalsKey) return false;
+    equalsKey->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
+    equalsKey->setPosition(picturePoint(503, 30));
+    partSprites[0] = equalsKey;
+    addChild(equalsKey, kPartTag, kPartTag);
+    return true;
+}
+
+void ObjectSprite::installListener() {
+    lumen::EventHub* hub = lumen::Director::getInstance()->getEventHub();
+    if (multiTouch) {
+        auto* listener = lumen::TouchAllAtOnceListener::create();
+        listener->onTouchesBegan = [this](const std::vector<lumen::Touch*>& touches,
+                                          lumen::Event* event) {
+            onObjectTouchesBegan(touches, event);
+        };
+        listener->onTouchesMoved = [this](const std::vector<lumen::Touch*>& touches,
+                                          lumen::Event* event) {
+            onObjectTouchesMoved(touches, event);
+        };
+        listener->onTouchesEnded = [this](const std::vector<lumen::Touch*>& touches,
+                                          lumen::Event* event) {
+            onObjectTouchesEnded(touches, event);
+        };
+        touchListener = listener;
+    } else {
+        auto* listener = lumen::TouchOneByOneListener::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [this](lumen::Touch* touch, lumen::Event* event) {
+            return onObjectTouchBegan(touch, event);
+        };
+        listener->onTouchMoved = [this](lumen::Touch* touch, lumen::Event* event) {
+            onObjectTouchMoved(touch, event);
+        };
+        listener->onTouchEnded = [this](lumen::Touch* touch, lumen::Event* event) {
+            onObjectTouchEnded(touch, event);
+        };
+        touchListener = listener;
+    }
+    // Kept so the destructor can unregister it even when the node dies without a cleanup.
+    touchListener->retain();
+    hub->addListenerWithSceneGraphPriority(touchListener, this);
+}
+
+GameStage* ObjectSprite::getGameStage() const {
+    for (lumen::Node* node = getParent(); node; node = node->getParent()) {
+        if (auto* stage = dynamic_cast<GameStage*>(node)) return stage;
+    }
+    return nullptr;
+}
+
+GameScene* ObjectSprite::getGameScene() const {
+    GameStage* stage = getGameStage();
+    GameLayer* layer = stage ? stage->getGameLayer() : nullptr;
+    return layer ? layer->getGameScene() : nullptr;
+}
+
+ItemSprite* ObjectSprite::attachedPanel() const {
+    return dynamic_cast<ItemSprite*>(getChildByTag(kAttachTag));
+}

@@ -1,0 +1,106 @@
+// Items hung on objects, the stage-3 room reset, lottery-stick colours and the operations of
+// kinds that no stage creates.
+#include "AnimateCreator.h"
+#include "Director.h"
+#include "ItemSprite.h"
+#include "ObjectRules.h"
+
+namespace {
+
+// Tilt of each stick colour, in value order.
+constexpr float kLotTilt[5] = {-10.f, -6.f, 0.f, 10.f, 8.f};
+
+}  // namespace
+
+void ObjectSprite::addItemAttach(ItemSprite* item) {
+    if (!item) return;
+    if (type != GObjectType::Cock && type != GObjectType::Cabinet) return;
+    if (type == GObjectType::Cock) {
+        item->setPosition(lumen::Vec2(10.f, getBoundingBox().size.height - 42.f));
+    }
+    if (item->getParent()) {
+        item->retain();
+        item->removeFromParentAndCleanup(false);
+        addChild(item, kAttachTag, kAttachTag);
+        item->release();
+        return;
+    }
+    addChild(item, kAttachTag, kAttachTag);
+}
+
+void ObjectSprite::addPanelAttach(ItemSprite* panel) {
+    if (!panel) return;
+    if (objectrules::currentStage() == 4 && partSprites[0]) {
+        lumen::Sprite* key = partSprites[0];
+        panel->setPosition(key->getPosition() +
+                           lumen::Vec2(0.f, key->getBoundingBox().size.height / 2.f));
+    } else {
+        panel->setPosition(
+            lumen::Vec2(getContentSize().width / 2.f, getBoundingBox().size.height / 2.f));
+    }
+    addChild(panel, kAttachTag, kAttachTag);
+}
+
+void ObjectSprite::resetRoom() {
+    isAnimating = false;
+    stopAllActions();
+    setPosition(startPosition);
+    switch (type) {
+        case GObjectType::Chick:
+            setPosition(homePosition);
+            setVisible(false);
+            break;
+        case GObjectType::Cock:
+            showFrame(frameNames[0]);
+            break;
+        case GObjectType::Egg:
+            showFrame(frameNames[0]);
+            setVisible(true);
+            tapCount = 0;
+            eggHoldTime = 0.f;
+            eggCrackFrame = 1;
+            isEggHatching = false;
+            isEggTouched = false;
+            isEggShaking = false;
+            isEggCracked = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void ObjectSprite::setLotType(LotType value) {
+    const int number = static_cast<int>(value);
+    showNumberedFrame(number);
+    lotType = value;
+    if (number >= 1 && number <= 5) setRotation(kLotTilt[number - 1]);
+}
+
+void ObjectSprite::setCardNumberLabel(int number) {
+    if (!cardLabel) return;
+    cardLabel->setString(std::to_string(number));
+    if (objectrules::currentStage() == 10) cardLabel->setString("");
+}
+
+void ObjectSprite::dropAnimation() {
+    playSound("SE_stone.mp3");
+    const lumen::Size visible = lumen::Director::getInstance()->getVisibleSize();
+    const lumen::Vec2 target(visible.width / 2.f, visible.height * 0.4f);
+    const float duration = type == GObjectType::Stone3 ? 0.8f : 0.5f;
+    lumen::FiniteTimeAction* fall = lumen::EaseSineIn::create(lumen::MoveTo::create(duration, target));
+    if (type == GObjectType::Stone2 || type == GObjectType::Board) {
+        runAction(fall);
+        return;
+    }
+    runAction(lumen::Sequence::create(fall, lumen::CallFunc::create([this] { stoneLanded(); })));
+}
+
+void ObjectSprite::stoneLanded() { showFrame(frameNames[1]); }
+
+void ObjectSprite::setAnswerButtonText(const std::string& text) {
+    if (holeLabel) holeLabel->setString(text);
+}
+
+void ObjectSprite::playScaleDoorAnimation() {
+    runAction(AnimateCreator::createAnimate(frameFormat.c_str(), miniDoorFrame, 1, 0.1f));
+}

@@ -1,0 +1,261 @@
+// Touch dispatch of room objects: guards, hit areas, the rule table, the comment box and doors.
+#include <ctime>
+
+#include "GameLayer.h"
+#include "GameScene.h"
+#include "ObjectRules.h"
+#include "SoundManager.h"
+#include "StageManager.h"
+#include "SystemSeam.h"
+#include "Touch.h"
+
+using objectrules::roomStage;
+using objectrules::stageAs;
+
+namespace objectrules {
+
+int currentStage() { return StageManager::getInstance()->getCurrStage(); }
+
+bool isStageClass(const GameStage* stage, int number) {
+    switch (number) {
+        case 1: return dynamic_cast<const GameStage1*>(stage) != nullptr;
+        case 2: return dynamic_cast<const GameStage2*>(stage) != nullptr;
+        case 3: return dynamic_cast<const GameStage3*>(stage) != nullptr;
+        case 4: return dynamic_cast<const GameStage4*>(stage) != nullptr;
+        case 5: return dynamic_cast<const GameStage5*>(stage) != nullptr;
+        case 6: return dynamic_cast<const GameStage6*>(stage) != nullptr;
+        case 7: return dynamic_cast<const GameStage7*>(stage) != nullptr;
+        case 8: return dynamic_cast<const GameStage8*>(stage) != nullptr;
+        case 9: return dynamic_cast<const GameStage9*>(stage) != nullptr;
+        case 10: return dynamic_cast<const GameStage10*>(stage) != nullptr;
+        default: return false;
+    }
+}
+
+}  // namespace objectrules
+
+void ObjectSprite::playSound(const char* file) const {
+    SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
+}
+
+void ObjectSprite::showFrame(const std::string& frameName) {
+    if (!frameName.empty()) setSpriteFrame(frameName);
+}
+
+void ObjectSprite::showNumberedFrame(int number) {
+    if (frameFormat.empty()) return;
+    char name[64];
+    std::snprintf(name, sizeof name, frameFormat.c_str(), number);
+    setSpriteFrame(std::string(name));
+}
+
+ObjectSprite::TouchContext ObjectSprite::makeContext(lumen::Touch* touch) const {
+    TouchContext context;
+    const lumen::Vec2 location = touch->getLocation();
+    context.point = getParent() ? getParent()->convertToNodeSpace(location) : location;
+    context.own = convertToNodeSpace(location);
+    context.stage = objectrules::currentStage();
+    context.owner = getGameStage();
+    context.scene = getGameScene();
+    return context;
+}
+
+lumen::Rect ObjectSprite::hitArea(const TouchContext& context) const {
+    const lumen::Rect box = getBoundingBox();
+    const lumen::Size content = getContentSize();
+    switch (type) {
+        case GObjectType::Egg:
+            return {getPositionX() - content.width / 2.f - 10.f, getPositionY() - 10.f,
+                    content.width + 20.f, content.height + 20.f};
+        case GObjectType::Cock:
+            return {box.getMinX(), box.getMaxY() - 40.f, 40.f, 40.f};
+        case GObjectType::Bomb:
+            return {getPositionX() - box.size.width / 2.f - 10.f,
+                    getPositionY() - box.size.height / 2.f - 10.f, box.size.width + 20.f,
+                    box.size.height + 20.f};
+        case GObjectType::Calculator:
+        case GObjectType::Cabinet:
+        case GObjectType::Hole:
+            return partSprites[0] ? partSprites[0]->getBoundingBox() : lumen::Rect::ZERO;
+        case GObjectType::Lot:
+            if ((isMissKeyPending || isLotSequenceDone) && lotText) {
+                const lumen::Size text = lotText->getBoundingBox().size;
+                return {box.getMinX() - 15.f, box.getMinY(), text.width + 30.f, text.height};
+            }
+            return box;
+        case GObjectType::RopeCard: {
+            if (!cardSprite) return box;
+            const lumen::Size card = cardSprite->getBoundingBox().size;
+            return {box.getMinX() - card.width * 0.5f, box.getMinY() - card.height,
+                    box.size.width + card.width, box.size.height + card.height};
+        }
+        default:
+            (void)context;
+            return box;
+    }
+}
+
+bool ObjectSprite::onObjectTouchBegan(lumen::Touch* touch, lumen::Event*) {
+    TouchContext context = makeContext(touch);
+    // An object outside a hosted stage (an item box in flight, a detached node) takes no touch.
+    if (!context.scene) return false;
+    if (context.scene->getIsGameOver()) return false;
+    if (context.scene->getisShowComment() && type != GObjectType::TextFrame) return false;
+    if (!touchable || !context.owner || !context.owner->inputEnabled) return false;
+    if (!objectrules::isStageClass(context.owner, context.stage)) return false;
+
+    if (type == GObjectType::Meter) {
+        // Only the knobs claim touches, and only in the stage that has the meter.
+        return context.stage == 6 && meterBegan(context);
+    }
+    if (type == GObjectType::Cabinet && context.stage == 8) cabinetCoverRule(context.own);
+
+    const bool ownSpaceHit = type == GObjectType::Calculator || type == GObjectType::Cabinet ||
+                             type == GObjectType::Hole;
+    if (!hitArea(context).containsPoint(ownSpaceHit ? context.own : context.point)) return false;
+
+    runBeganRule(context);
+    return true;
+}
+
+void ObjectSprite::onObjectTouchMoved(lumen::Touch* touch, lumen::Event*) {
+    runMovedRule(makeContext(touch));
+}
+
+void ObjectSprite::onObjectTouchEnded(lumen::Touch* touch, lumen::Event*) {
+    runEndedRule(makeContext(touch));
+}
+
+void ObjectSprite::runBeganRule(const TouchContext& context) {
+    switch (type) {
+        case GObjectType::TextFrame: commentBoxBegan(context); break;
+        case GObjectType::SlideDoor: slideDoorBegan(context); break;
+        case GObjectType::Door: doorBegan(context); break;
+        case GObjectType::OpenDoor: playAnimation(DogAnimType::Once, EggAnimType::Shake); break;
+        case GObjectType::TapDoor: tapDoorBegan(context); break;
+        case GObjectType::Book: touchStartPoint = context.own; break;
+        case GObjectType::Box2: box2Began(context); break;
+        case GObjectType::Box3: box3Began(context); break;
+        case GObjectType::Plant2: plant2Began(context); break;
+        case GObjectType::Cabinet: break;  // its covers acted before the hit test
+        case GObjectType::Radio: radioBegan(context); break;
+        case GObjectType::TvStand: tvStandBegan(context); break;
+        case GObjectType::Tv: tvBegan(context); break;
+        case GObjectType::Egg:
+        case GObjectType::Chick:
+        case GObjectType::Cock:
+        case GObjectType::AdFrame: creatureBegan(context); break;
+        case GObjectType::Calculator:
+        case GObjectType::Seat:
+        case GObjectType::WallClock: deviceBegan(context); break;
+        case GObjectType::Bomb:
+        case GObjectType::RaccoonDog: fuseObjectBegan(context); break;
+        case GObjectType::Lot: lotBegan(context); break;
+        case GObjectType::TimerBoard:
+        case GObjectType::Question: break;
+        default: uncreatedKindBegan(context); break;
+    }
+}
+
+void ObjectSprite::runMovedRule(const TouchContext& context) {
+    switch (type) {
+        case GObjectType::SlideDoor: slideDoorMoved(context); break;
+        case GObjectType::Book: bookMoved(context); break;
+        case GObjectType::Calculator:
+        case GObjectType::Meter: deviceMoved(context); break;
+        case GObjectType::Bomb: fuseObjectMoved(context); break;
+        case GObjectType::Lot: lotMoved(context); break;
+        default: uncreatedKindMoved(context); break;
+    }
+}
+
+void ObjectSprite::runEndedRule(const TouchContext& context) {
+    switch (type) {
+        case GObjectType::SlideDoor: slideDoorEnded(context); break;
+        case GObjectType::Book: bookEnded(context); break;
+        case GObjectType::Egg: creatureEnded(context); break;
+        case GObjectType::Calculator:
+        case GObjectType::Meter: deviceEnded(context); break;
+        case GObjectType::Bomb: fuseObjectEnded(context); break;
+        case GObjectType::Lot: lotEnded(context); break;
+        default: uncreatedKindEnded(context); break;
+    }
+}
+
+// --- comment box ---------------------------------------------------------------------------
+
+void ObjectSprite::commentBoxBegan(const TouchContext& context) {
+    if (context.scene->getisShowComment()) playSound("SE_btn.mp3");
+    if (RoomStage* stage = roomStage(context)) stage->hideComment();
+    context.scene->setisShowComment(false);
+}
+
+// --- slide door ----------------------------------------------------------------------------
+
+void ObjectSprite::slideDoorBegan(const TouchContext& context) { touchStartPoint = context.point; }
+
+void ObjectSprite::slideDoorMoved(const TouchContext& context) {
+    touchCurrentPoint = context.point;
+    const float rise = context.point.y - touchStartPoint.y;
+    if (rise <= 5.f || isSlideOpened || !slidePanel) return;
+    if (rise > 0.55f * getBoundingBox().size.width) {
+        playSound("SE_room_shift.mp3");
+        playAnimation(DogAnimType::Once, EggAnimType::Shake);
+        isSlideOpened = true;
+    } else {
+        slidePanel->setPositionY(slidePanelHome.y + rise);
+    }
+}
+
+void ObjectSprite::slideDoorEnded(const TouchContext& context) {
+    touchCurrentPoint = context.point;
+    const float rise = context.point.y - touchStartPoint.y;
+    if (rise > 0.f && !isSlideOpened) {
+        if (rise <= 0.55f * getBoundingBox().size.width && slidePanel) {
+            slidePanel->runAction(lumen::MoveTo::create(0.2f, slidePanelHome));
+        }
+    } else if (rise == 0.f) {
+        GameStage1* stage = stageAs<GameStage1>(context);
+        if (!stage) return;
+        context.scene->setisShowComment(true);
+        playSound("SE_door_3.mp3");
+        stage->showComment(objectrules::kLockedDoorText);
+    }
+}
+
+// --- locked door ---------------------------------------------------------------------------
+
+void ObjectSprite::doorBegan(const TouchContext& context) {
+    RoomStage* stage = roomStage(context);
+    if (!stage) return;
+    if (context.stage == 9) {
+        const struct tm local = lumen::SystemSeam::localTime(lumen::SystemSeam::time());
+        if (local.tm_hour == 21) {
+            context.scene->setisShowComment(false);
+            playSound("SE_room_shift.mp3");
+            playAnimation(DogAnimType::Once, EggAnimType::Shake);
+            return;
+        }
+    }
+    // Stage 1 has no locked-door comment: raising the flag there would freeze every object.
+    if (context.stage < 2 || context.stage > 10) return;
+    context.scene->setisShowComment(true);
+    if (context.stage != 7) playSound("SE_door_3.mp3");
+    stage->showComment(objectrules::kLockedDoorText);
+}
+
+// --- tap door ------------------------------------------------------------------------------
+
+void ObjectSprite::tapDoorBegan(const TouchContext& context) {
+    GameStage7* stage = stageAs<GameStage7>(context);
+    if (!stage || context.scene->getIsGameOver() || !stage->fuseBurning || stage->exploded) return;
+    tapCount += 1;
+    if (tapCount < 5) {
+        playSound("SE_btn.mp3");
+        showNumberedFrame(tapCount + 1);
+        stage->fireFuse();
+    } else {
+        playSound("SE_room_shift.mp3");
+        playAnimation(DogAnimType::Once, EggAnimType::Shake);
+    }
+}
