@@ -17,19 +17,29 @@ public:
     void removeAllActionsFromTarget(Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     int getNumberOfRunningActionsInTarget(const Node* target) const;
+    // For a node being destroyed: its actions go without being stopped (they must not touch it).
+    void removeAllActionsFromDestroyedTarget(Node* target);
     void update(float dt);
     void removeAll();
+    // The director brackets each frame: an action run inside one is first stepped in the next.
+    void beginFrame();
+    void endFrame() { inFrame_ = false; }
     ~ActionManager();
 
 private:
     struct Entry {
         Action* action;
         Node* target;
+        unsigned frame;  // frame it was run in (0: between frames)
         bool removed;
-        bool fresh;  // added during this frame's pass: first stepped next frame
+        bool stopOnRemoval;
     };
+    void markRemoved(size_t index, bool stop);
+    void releaseEntry(const Entry& entry);
     std::vector<Entry> entries_;
     bool updating_ = false;
+    bool inFrame_ = false;
+    unsigned frame_ = 0;
 };
 
 }  // namespace lumen

@@ -73,8 +73,11 @@ private:
     friend class FadeTransition;
     Director();
     ~Director();
+    void tearDown();
     void setNextScene();
     void setRunningScene(Scene* scene);
+    void enterScene(Scene* scene);
+    static void endScene(Scene* scene);
 
     View* view_ = nullptr;
     bool displayStats_ = true;

@@ -43,7 +43,8 @@ public:
     void dispatchCustomEvent(const std::string& name, void* userData = nullptr);
 
     // Off while a transition runs.
-    void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+    // Turning touch off cancels the fingers that are down (their claimers get cancelled).
+    void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
     size_t getListenerCount() const { return listeners_.size(); }
     // Fingers currently down.
@@ -52,8 +53,13 @@ public:
     ~EventHub();
 
 private:
-    struct ActiveTouch;
+    struct ActiveTouch {
+        Touch* touch;
+        bool swallowed;  // a one-by-one claimer swallowed it at began
+    };
     std::vector<EventListener*> orderedListeners(EventListener::Kind kind) const;
+    void numberNodesInDrawingOrder() const;
+    void cancelActiveTouches();
     bool canReceive(const EventListener* listener) const;
     void flushPending();
     void dispatchTouchPhase(int phase, int id, const Vec2& location);
@@ -62,7 +68,7 @@ private:
     std::vector<EventListener*> pendingAdd_;
     int dispatchDepth_ = 0;
     bool touchEnabled_ = true;
-    std::vector<Touch*> touches_;
+    std::vector<ActiveTouch> touches_;
 };
 
 }  // namespace lumen

@@ -31,6 +31,7 @@ private:
     bool enabled_ = true;
     bool registered_ = false;
     bool removed_ = false;
+    bool paused_ = false;  // pauseListenersForNode
     Node* node_ = nullptr;
     int fixedPriority_ = 0;
 };

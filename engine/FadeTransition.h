@@ -18,6 +18,8 @@ public:
     float getDuration() const { return duration_; }
 
     void onEnter() override;
+    // Only the incoming scene's hook: the outgoing one had its own at the start.
+    void onExitStarted() override;
     void onExit() override;
     void update(float dt) override;
     void draw(Painter& painter, const Transform& world, uint8_t opacity) const override;
@@ -35,6 +37,7 @@ private:
     double elapsed_ = 0.0;
     Color3B color_;
     bool finished_ = false;
+    int incomingZ_ = 0;  // restored when the incoming scene leaves the transition
 };
 
 }  // namespace lumen

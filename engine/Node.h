@@ -165,8 +165,15 @@ protected:
 
 private:
     friend class EventHub;
+    friend class FadeTransition;
+    // Links the child without running its hooks.
     void insertChild(Node* child, int localZOrder, int tag);
     void detachChild(Node* child, bool cleanup);
+    // Unlinks and releases the child without running its hooks.
+    void unlinkChild(Node* child);
+    // The children in drawing order, each retained (hooks may change the list meanwhile).
+    std::vector<Node*> retainedChildren() const;
+    void visitTree(Painter& painter, const Transform& world, uint8_t opacity) const;
 
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;

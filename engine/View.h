@@ -35,7 +35,9 @@ public:
 private:
     View() = default;
     std::string name_;
+    void applyPolicy();
     Size frameSize_;
+    Size requestedDesign_;
     Size designSize_;
     ResolutionPolicy policy_ = ResolutionPolicy::FIXED_WIDTH;
     float scaleX_ = 1.f, scaleY_ = 1.f;
