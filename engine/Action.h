@@ -25,6 +25,9 @@ public:
 protected:
     Action() = default;
     Node* target_ = nullptr;
+    // Bumped by every start and stop: a composite compares it around a child's update to learn
+    // whether a callback stopped (or restarted) it meanwhile.
+    unsigned runs_ = 0;
 
 private:
     int tag_ = kDefaultTag;
@@ -53,8 +56,19 @@ public:
 
 protected:
     explicit IntervalAction(float duration) : FiniteTimeAction(duration) {}
+    // Frame deltas are floats summed in a double; this absorbs their rounding at end times.
+    static constexpr double kEndTolerance = 1e-6;
+    // Stands for "at the end" in advance: every part then takes its exact end value.
+    static constexpr double kAtEnd = 1e300;
+    // Whether elapsed seconds count as the end (frame deltas carry rounding).
+    bool reachedEnd(double elapsed) const;
+    // Brings the action to the given seconds after its start; composites override it so they
+    // keep their time in double precision.
+    virtual void advance(double seconds);
+    // Progress t as seconds for advance (1 gives kAtEnd).
+    double secondsAt(float t) const;
     double elapsed_ = 0.0;
-    bool started_ = false;
+    bool started_ = false;  // stepped at least once
 };
 
 // Acts once, at its first step.

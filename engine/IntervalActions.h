@@ -160,6 +160,7 @@ public:
 protected:
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
     ~Sequence() override;
+    void advance(double seconds) override;
     std::vector<FiniteTimeAction*> actions_;
     std::vector<double> ends_;  // cumulative end time of each action
     size_t current_ = 0;        // first action not yet finished
@@ -183,6 +184,7 @@ public:
 protected:
     explicit Spawn(const std::vector<FiniteTimeAction*>& actions);
     ~Spawn() override;
+    void advance(double seconds) override;
     std::vector<FiniteTimeAction*> actions_;
     std::vector<bool> finished_;
 };
@@ -199,9 +201,11 @@ public:
 protected:
     Repeat(FiniteTimeAction* action, unsigned times);
     ~Repeat() override;
+    void advance(double seconds) override;
     FiniteTimeAction* inner_;
     unsigned times_;
     unsigned done_ = 0;
+    bool innerStarted_ = false;
 };
 
 // Restarts its action whenever it ends, carrying the surplus time over; never done.

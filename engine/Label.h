@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "Node.h"
 
@@ -51,6 +52,13 @@ protected:
     void updateContentSize();
 
 private:
+    struct Line {
+        std::string text;
+        float width = 0.f;
+    };
+    float advanceOf(unsigned char leadByte) const;
+    std::vector<Line> layoutLines() const;
+
     std::string text_;
     std::string fontFile_;
     bool bitmapFont_ = false;
@@ -59,6 +67,8 @@ private:
     TextHAlignment hAlign_ = TextHAlignment::LEFT;
     TextVAlignment vAlign_ = TextVAlignment::TOP;
     Size dimensions_;
+    float maxLineWidth_ = 0.f;
+    std::vector<Line> lines_;
 };
 
 }  // namespace lumen
