@@ -78,6 +78,9 @@ protected:
     virtual bool buildRooms() = 0;
     // A room layer of window size placed at the point, added with the tag.
     lumen::Layer* addRoom(int tag, const lumen::Vec2& position);
+    // Empty rooms one window width apart, the start room at the visible area's bottom-left
+    // corner, appended to rooms left to right.
+    bool addRoomRow(const std::vector<int>& tags);
 
     // Stages 3 to 10 make it public.
     virtual void removeItemFromList(ItemSprite* item);

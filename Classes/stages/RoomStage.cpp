@@ -1,0 +1,402 @@
+#include "RoomStage.h"
+
+#include <algorithm>
+
+#include "ColorLayer.h"
+#include "Director.h"
+#include "EaseActions.h"
+#include "GameConstants.h"
+#include "GameLayer.h"
+#include "GameScene.h"
+#include "GameViewHelper.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
+#include "ItemSprite.h"
+#include "Label.h"
+#include "Menu.h"
+#include "MenuItemSpriteFrame.h"
+#include "ObjectSprite.h"
+#include "PrivateUserDefault.h"
+#include "SoundManager.h"
+#include "Sprite.h"
+
+namespace {
+
+const lumen::Color3B kPressedGrey(166, 166, 166);
+constexpr float kSlideTime = 0.1f;
+constexpr float kFlightTime = 0.3f;
+constexpr float kPopUpCloseTime = 0.16f;
+constexpr float kPopUpOpenTime = 0.7f;
+constexpr float kPopUpZ = 100.f;
+
+void playSound(const char* file) {
+    SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
+}
+
+lumen::Vec2 visibleOrigin() { return lumen::Director::getInstance()->getVisibleOrigin(); }
+lumen::Size visibleSize() { return lumen::Director::getInstance()->getVisibleSize(); }
+
+lumen::Vec2 visibleCentre() {
+    const lumen::Vec2 o = visibleOrigin();
+    const lumen::Size s = visibleSize();
+    return lumen::Vec2(o.x + s.width * 0.5f, o.y + s.height * 0.5f);
+}
+
+}  // namespace
+
+RoomStage::RoomStage(const RoomStageParams& stageParams) : params(stageParams) {}
+
+bool RoomStage::init() {
+    // The layer's own init: the stage base's would turn the accelerometer on.
+    if (!lumen::Layer::init()) return false;
+
+    winSize = lumen::Director::getInstance()->getWinSize();
+    const lumen::Vec2 ratio = GameViewHelper::scaleRatio();
+    setContentSize(lumen::Size(3.f * winSize.width, winSize.height));
+
+    currentRoom = params.startRoom;
+    baseScale = 1.f;
+    inputEnabled = true;
+    items.clear();
+    if (!(ratio.x == 1.f && ratio.y == 1.f)) baseScale = std::min(ratio.x, ratio.y);
+
+    if (!buildItemFrame() || !buildCommentBox()) return false;
+    if (!buildRooms()) return false;
+    if (!buildArrows() || !buildItemPopUp()) return false;
+
+    if (params.stageNumber != 1) scheduleUpdate();
+    return true;
+}
+
+bool RoomStage::buildItemFrame() {
+    itemFrame = lumen::Sprite::createWithSpriteFrameName("item_frame.png");
+    if (!itemFrame) return false;
+    itemFrame->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
+    itemFrame->setPosition(0.5f * winSize.width, 0.f);
+    itemFrame->setScaleY(baseScale);
+    addChild(itemFrame, params.itemFrameTag, params.itemFrameTag);
+    return true;
+}
+
+bool RoomStage::buildCommentBox() {
+    commentWindow = ObjectSprite::create(0, GObjectType::TextFrame, true, false, nullptr);
+    if (!commentWindow) return false;
+    commentWindow->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
+    commentWindow->setPosition(0.5f * winSize.width, itemFrame->getBoundingBox().getMaxY() + 5.f);
+    commentWindow->setVisible(false);
+    addChild(commentWindow, params.commentTag, params.commentTag);
+
+    commentIcon = lumen::Sprite::createWithSpriteFrameName("common_text_icon.png");
+    if (!commentIcon) return false;
+    const lumen::Rect window = commentWindow->getBoundingBox();
+    commentIcon->setAnchorPoint(lumen::Vec2(1.f, 0.f));
+    commentIcon->setPosition(window.getMaxX() - 10.f, window.getMinY() + 5.f);
+    commentIcon->setVisible(false);
+    addChild(commentIcon, params.commentTag, params.commentTag);
+
+    commentLabel = lumen::Label::createWithTTF("", FONT_FILES[2], 12.f, lumen::Size::ZERO,
+                                               lumen::TextHAlignment::LEFT,
+                                               lumen::TextVAlignment::TOP);
+    if (!commentLabel) return false;
+    commentLabel->setAlignment(lumen::TextHAlignment::LEFT);
+    commentLabel->setTextColor(lumen::Color4B(41, 41, 41, 255));
+    commentLabel->setAnchorPoint(lumen::Vec2(0.f, 1.f));
+    commentLabel->setPosition(window.getMinX() + 10.f, window.getMaxY() - 10.f);
+    addChild(commentLabel, params.commentLabelTag, params.commentLabelTag);
+    return true;
+}
+
+lumen::Layer* RoomStage::addRoom(int tag, const lumen::Vec2& position) {
+    lumen::Layer* room = lumen::Layer::create();
+    if (!room) return nullptr;
+    room->setContentSize(winSize);
+    room->setAnchorPoint(lumen::Vec2::ZERO);
+    room->setIgnoreAnchorPointForPosition(false);
+    room->setOpacity(0);
+    room->setPosition(position);
+    addChild(room, tag, tag);
+    return room;
+}
+
+bool RoomStage::addRoomRow(const std::vector<int>& tags) {
+    const int last = static_cast<int>(tags.size()) - 1;
+    const int startIndex = std::clamp(params.startRoom - 1, 0, std::max(0, last));
+    const lumen::Vec2 origin = visibleOrigin();
+    for (size_t i = 0; i < tags.size(); ++i) {
+        const float x = origin.x + (static_cast<int>(i) - startIndex) * winSize.width;
+        lumen::Layer* room = addRoom(tags[i], lumen::Vec2(x, origin.y));
+        if (!room) return false;
+        rooms.push_back(room);
+    }
+    return true;
+}
+
+bool RoomStage::buildArrows() {
+    const lumen::Vec2 origin = visibleOrigin();
+    const lumen::Size visible = visibleSize();
+    const float arrowY = origin.y + 0.5f * visible.height - 60.f;
+
+    auto* left = MenuItemSpriteFrame::create("arrow_left.png", "arrow_left.png",
+                                             [this](lumen::RefCounted*) { leftTouched(); });
+    auto* right = MenuItemSpriteFrame::create("arrow_right.png", "arrow_right.png",
+                                              [this](lumen::RefCounted*) { rightTouched(); });
+    if (!left || !right) return false;
+    for (MenuItemSpriteFrame* button : {left, right}) {
+        button->setSelectedColor(kPressedGrey);
+        const lumen::Size size = button->getContentSize();
+        button->setContentSize(lumen::Size(size.width + 10.f, size.height + 10.f));
+    }
+    left->setAnchorPoint(lumen::Vec2(0.f, 0.5f));
+    left->setPosition(origin.x + 10.f, arrowY);
+    right->setAnchorPoint(lumen::Vec2(1.f, 0.5f));
+    right->setPosition(origin.x + visible.width - 10.f, arrowY);
+
+    leftArrowMenu = lumen::Menu::create(left);
+    rightArrowMenu = lumen::Menu::create(right);
+    if (!leftArrowMenu || !rightArrowMenu) return false;
+    leftArrowMenu->setPosition(0.f, 0.f);
+    leftArrowMenu->setVisible(params.leftArrowShown);
+    addChild(leftArrowMenu, params.leftArrowTag, params.leftArrowTag);
+    rightArrowMenu->setPosition(0.f, 0.f);
+    rightArrowMenu->setVisible(params.rightArrowShown);
+    addChild(rightArrowMenu, params.rightArrowTag, params.rightArrowTag);
+    return true;
+}
+
+bool RoomStage::buildItemPopUp() {
+    const int t = params.itemPopUpTag;
+    const lumen::Size visible = visibleSize();
+
+    itemPopUpShade =
+        lumen::ColorLayer::create(lumen::Color4B(255, 255, 255, 180), visible.width, visible.height);
+    itemPopUpBoard = lumen::Sprite::createWithSpriteFrameName("pop_bg_3.png");
+    lumen::Sprite* title = lumen::Sprite::createWithSpriteFrameName("text_item.png");
+    lumen::Sprite* image = lumen::Sprite::createWithSpriteFrameName("item_key_1.png");
+    auto* close = MenuItemSpriteFrame::create(
+        "pop_btn_close.png", "pop_btn_close.png",
+        [this](lumen::RefCounted* sender) { closeItemTouched(sender); });
+    lumen::Menu* closeMenu = close ? lumen::Menu::create(close) : nullptr;
+    if (!itemPopUpShade || !itemPopUpBoard || !title || !image || !closeMenu) return false;
+
+    itemPopUpShade->setIgnoreAnchorPointForPosition(false);
+    itemPopUpShade->setAnchorPoint(lumen::Vec2(0.5f, 0.5f));
+    itemPopUpShade->setPosition(visibleCentre());
+    addChild(itemPopUpShade, t, t);
+
+    itemPopUpBoard->setPosition(visibleCentre());
+    addChild(itemPopUpBoard, t + 1, t + 1);
+    const lumen::Size board = itemPopUpBoard->getContentSize();
+
+    title->setAnchorPoint(lumen::Vec2(0.5f, 1.f));
+    title->setPosition(0.5f * board.width, 0.93f * board.height);
+    itemPopUpBoard->addChild(title, t + 2, t + 2);
+
+    image->setPosition(0.5f * board.width, 0.5f * board.height);
+    itemPopUpBoard->addChild(image, t + 3, t + 3);
+
+    close->setSelectedColor(kPressedGrey);
+    close->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
+    close->setPosition(0.5f * board.width, 0.07f * board.height);
+    closeMenu->setPosition(0.f, 0.f);
+    itemPopUpBoard->addChild(closeMenu, t + 4, t + 4);
+
+    itemPopUpBoard->setScale(0.f);
+    for (lumen::Node* node : {static_cast<lumen::Node*>(itemPopUpShade),
+                              static_cast<lumen::Node*>(itemPopUpBoard),
+                              static_cast<lumen::Node*>(title), static_cast<lumen::Node*>(image),
+                              static_cast<lumen::Node*>(closeMenu)}) {
+        node->setVisible(false);
+        node->setGlobalZOrder(kPopUpZ);
+    }
+    if (close->getNormalImage()) close->getNormalImage()->setGlobalZOrder(kPopUpZ);
+    if (close->getSelectedImage()) close->getSelectedImage()->setGlobalZOrder(kPopUpZ);
+    return true;
+}
+
+GameScene* RoomStage::getGameScene() {
+    auto* host = dynamic_cast<GameLayer*>(getParent());
+    return host ? host->getGameScene() : nullptr;
+}
+
+// --- room shift ------------------------------------------------------------------------------
+
+void RoomStage::leftTouched() {
+    GameScene* scene = getGameScene();
+    if (!inputEnabled || (scene && scene->getIsGameOver())) return;
+    playSound("SE_room_shift.mp3");
+    inputEnabled = false;
+    currentRoom -= 1;
+    if (currentRoom == 1) leftArrowMenu->setVisible(false);
+    rightArrowMenu->setVisible(true);
+    shiftRooms(winSize.width);
+}
+
+void RoomStage::rightTouched() {
+    GameScene* scene = getGameScene();
+    if (!inputEnabled || (scene && scene->getIsGameOver())) return;
+    playSound("SE_room_shift.mp3");
+    inputEnabled = false;
+    currentRoom += 1;
+    if (currentRoom == static_cast<int>(rooms.size())) rightArrowMenu->setVisible(false);
+    leftArrowMenu->setVisible(true);
+    shiftRooms(-winSize.width);
+}
+
+void RoomStage::shiftRooms(float dx) {
+    for (lumen::Layer* room : rooms) {
+        room->runAction(lumen::Sequence::create(
+            lumen::MoveBy::create(kSlideTime, lumen::Vec2(dx, 0.f)),
+            lumen::CallFunc::create([this] { inputEnabled = true; })));  // roomShiftDone
+    }
+}
+
+// --- item box --------------------------------------------------------------------------------
+
+lumen::Vec2 RoomStage::itemSlotPosition(int n, const lumen::Size& box) const {
+    const float x = n * box.width + 15.f * (n + 1) + 0.5f * box.width;
+    const float y = 0.5f * box.height + GameViewHelper::getAdHeight() * baseScale + 5.f * baseScale;
+    return visibleOrigin() + lumen::Vec2(x, y);
+}
+
+void RoomStage::addItemToList(ItemSprite* item) {
+    if (!item) return;
+    const lumen::Vec2 slot =
+        itemSlotPosition(static_cast<int>(items.size()), item->boxFrameRect.size);
+    if (item->room == 0) return;
+
+    item->isMovingToBox = true;
+    item->isInItemBox = true;
+    lumen::Vec2 target = slot;
+    if (lumen::Node* roomNode = getChildByTag(item->room)) target = roomNode->convertToNodeSpace(slot);
+    item->setSpriteFrame(item->boxFrameName);
+    item->setScale(0.5f);
+    item->runAction(lumen::Sequence::create(
+        lumen::Spawn::create(lumen::MoveTo::create(kFlightTime, target),
+                             lumen::ScaleTo::create(kFlightTime, item->baseScale)),
+        lumen::CallFunc::create([this, item, slot] { itemBoxed(item, slot); })));
+}
+
+void RoomStage::itemBoxed(ItemSprite* item, const lumen::Vec2& slot) {
+    item->canTouch = true;
+    item->isMovingToBox = false;
+    items.push_back(item);
+    item->retain();
+    item->removeFromParentAndCleanup(false);
+    item->setPosition(slot);
+    addChild(item, item->getLocalZOrder(), item->getTag());
+    item->release();
+    item->homePosition = slot;
+}
+
+void RoomStage::removeItemFromList(ItemSprite* item) {
+    auto found = std::find(items.begin(), items.end(), item);
+    if (found != items.end()) {
+        item->setVisible(false);
+        items.erase(found);
+    }
+    if (items.empty()) return;
+    const lumen::Size box = items.front()->boxFrameRect.size;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const lumen::Vec2 slot = itemSlotPosition(static_cast<int>(i), box);
+        items[i]->setPosition(slot);
+        items[i]->homePosition = slot;
+    }
+}
+
+// --- comment box -----------------------------------------------------------------------------
+
+void RoomStage::setArrowsEnabled(bool enabled) {
+    leftArrowMenu->setEnabled(enabled);
+    rightArrowMenu->setEnabled(enabled);
+}
+
+void RoomStage::showComment(std::string text) {
+    GameScene* scene = getGameScene();
+    if (scene && scene->getIsGameOver()) return;
+    commentLabel->setString(text);
+    commentLabel->setVisible(true);
+    commentWindow->setVisible(true);
+    commentIcon->setVisible(true);
+    commentWindow->touchable = true;
+    setArrowsEnabled(false);
+    if (door) door->touchable = false;
+}
+
+void RoomStage::hideComment() {
+    commentLabel->setVisible(false);
+    commentWindow->setVisible(false);
+    commentIcon->setVisible(false);
+    commentWindow->touchable = false;
+    setArrowsEnabled(true);
+    if (door) door->touchable = true;
+}
+
+// --- item pop-up -----------------------------------------------------------------------------
+
+lumen::Node* RoomStage::popUpNode(int offset) const {
+    if (offset <= 1) return getChildByTag(params.itemPopUpTag + offset);
+    return itemPopUpBoard->getChildByTag(params.itemPopUpTag + offset);
+}
+
+void RoomStage::setTopMenuEnabled(bool enabled) {
+    GameScene* scene = getGameScene();
+    if (scene && scene->topMenu) scene->topMenu->setEnabled(enabled);
+}
+
+void RoomStage::setItemPopUpVisible(bool visible) {
+    for (int offset = 0; offset <= 4; ++offset) {
+        if (lumen::Node* node = popUpNode(offset)) node->setVisible(visible);
+    }
+}
+
+void RoomStage::showItemPopUp(bool show, ItemSprite* item) {
+    // Nothing to show: opening on no item would leave an empty pop-up with no way to hand on.
+    if (show && !item) return;
+    if (item) {
+        if (auto* image = dynamic_cast<lumen::Sprite*>(popUpNode(3))) {
+            image->setSpriteFrame(item->boxFrameName);
+        }
+        popupItem = item;
+        if (item->type == GItemType::Panel) {
+            PrivateUserDefault::setIsExistsPanel(params.stageNumber, true);
+        }
+    }
+    setSwallowForLayer(itemPopUpShade, show);
+    if (show) playSound("SE_item_get.mp3");
+    leftArrowMenu->setEnabled(!show);
+    rightArrowMenu->setEnabled(!show);
+    setTopMenuEnabled(!show);
+
+    if (show) {
+        itemPopUpBoard->runAction(lumen::Sequence::create(
+            lumen::CallFunc::create([this] { setItemPopUpVisible(true); }),
+            lumen::EaseBounceOut::create(lumen::ScaleTo::create(kPopUpOpenTime, 1.f))));
+    } else {
+        itemPopUpBoard->runAction(lumen::Sequence::create(
+            lumen::ScaleTo::create(kPopUpCloseTime, 0.f),
+            lumen::CallFunc::create([this] { setItemPopUpVisible(false); })));
+    }
+}
+
+void RoomStage::closeItemTouched(lumen::RefCounted*) {
+    // The close button stays pressable during the 0.16 s close; the first tap alone counts.
+    if (itemPopUpClosing) return;
+    itemPopUpClosing = true;
+    playSound("SE_btn.mp3");
+    showItemPopUp(false, popupItem);
+    runAction(lumen::Sequence::create(lumen::DelayTime::create(kPopUpCloseTime),
+                                      lumen::CallFunc::create([this] { itemPopUpClosed(); })));
+}
+
+void RoomStage::itemPopUpClosed() {
+    itemPopUpClosing = false;
+    ItemSprite* item = popupItem;
+    if (!item) return;
+    if (item->type == GItemType::Panel) {
+        // Its ownership is the stored flag; the node goes, and so does the pointer to it.
+        popupItem = nullptr;
+        item->removeFromParentAndCleanup(true);
+    } else {
+        addItemToList(item);
+    }
+}
