@@ -104,8 +104,8 @@ ScriptRunner::ScriptRunner(Harness& harness) : harness_(harness) {
         if (args.empty()) return "expected '" + usage + "'";
         const std::string error =
             numbers(std::vector<std::string>(args.begin() + 1, args.end()), "- DX DY S", v);
-        if (!error.empty() || v[2] < 0.f)
-            return "expected '" + usage + "' with a time of 0 or more";
+        if (!error.empty()) return "expected '" + usage + "'";
+        if (v[2] < 0.f) return "expected '" + usage + "' with a time of 0 or more";
         lumen::Sprite* sprite = h.findByFrame(args[0]);
         if (!sprite) return "no visible node shows frame '" + args[0] + "'";
         const lumen::Vec2 from = Harness::worldCentre(sprite);
