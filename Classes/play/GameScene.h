@@ -101,6 +101,8 @@ public:
     void rewardVideoComplete(lumen::CustomEvent* event);
     void setSwallowForLayer(lumen::ColorLayer* layer, bool swallow);
     int getSelectedHint() const { return selectedHint; }
+    // A pop-up's pause is waiting for its 0.1 s.
+    bool isPausePending() const;
 
     // --- score bookkeeping ----------------------------------------------------------------------
     void addScore(long long points);
@@ -138,6 +140,7 @@ private:
     // Pauses the effects and the director 0.1 s from now, unless cancelled first.
     void schedulePendingPause();
     void cancelPendingPause();
+    void leaveScene();
     void showNativeAdAgainIfNeeded();
     void applyUnlockRule(int currentStage, bool cleared);
     void musicFadeIn();
