@@ -9,9 +9,8 @@ void captureScreen(const std::function<void(bool succeeded, const std::string& p
                    const std::string&) {
     if (!done) return;
     Director* director = Director::getInstance();
-    director->runOnGameThread([director, done] {
-        director->runOnGameThread([done] { done(false, ""); });
-    });
+    director->runOnGameThread(
+        [director, done] { director->runOnGameThread([done] { done(false, ""); }); });
 }
 
 bool renderSceneToPng(const std::string&) { return false; }

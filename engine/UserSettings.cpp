@@ -25,11 +25,20 @@ std::string escape(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -44,11 +53,20 @@ bool unescape(const std::string& text, std::string& out) {
         }
         if (++i == text.size()) return false;
         switch (text[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return false;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return false;
         }
     }
     return true;
@@ -84,11 +102,16 @@ std::string shortestText(T value, int maxDigits) {
 
 const char* typeWord(char type) {
     switch (type) {
-        case 'b': return "bool";
-        case 'i': return "int";
-        case 'f': return "float";
-        case 'd': return "double";
-        default: return "string";
+        case 'b':
+            return "bool";
+        case 'i':
+            return "int";
+        case 'f':
+            return "float";
+        case 'd':
+            return "double";
+        default:
+            return "string";
     }
 }
 
@@ -108,11 +131,15 @@ bool validText(char type, const std::string& text) {
     int i = 0;
     double d = 0;
     switch (type) {
-        case 'b': return text == "true" || text == "false";
-        case 'i': return parseInt(text, i);
+        case 'b':
+            return text == "true" || text == "false";
+        case 'i':
+            return parseInt(text, i);
         case 'f':
-        case 'd': return parseDouble(text, d);
-        default: return true;
+        case 'd':
+            return parseDouble(text, d);
+        default:
+            return true;
     }
 }
 

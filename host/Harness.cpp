@@ -121,9 +121,7 @@ double Harness::now() const { return lumen::Director::getInstance()->getTotalTim
 void Harness::press(const lumen::Vec2& point, int id) { hub()->dispatchTouchBegan(id, point); }
 void Harness::move(const lumen::Vec2& point, int id) { hub()->dispatchTouchMoved(id, point); }
 void Harness::release(const lumen::Vec2& point, int id) { hub()->dispatchTouchEnded(id, point); }
-void Harness::cancel(const lumen::Vec2& point, int id) {
-    hub()->dispatchTouchCancelled(id, point);
-}
+void Harness::cancel(const lumen::Vec2& point, int id) { hub()->dispatchTouchCancelled(id, point); }
 
 void Harness::tap(const lumen::Vec2& point) {
     press(point);

@@ -41,8 +41,9 @@ std::string duration(float seconds, const std::string& usage) {
 }
 
 // A handler taking a fixed list of numbers.
-ScriptRunner::Handler numeric(const std::string& usage,
-                              std::function<std::string(Harness&, const std::vector<float>&)> body) {
+ScriptRunner::Handler numeric(
+    const std::string& usage,
+    std::function<std::string(Harness&, const std::vector<float>&)> body) {
     return [usage, body](Harness& harness, const std::vector<std::string>& args) {
         std::vector<float> values;
         const std::string error = numbers(args, usage, values);
@@ -57,40 +58,43 @@ std::string noArguments(const std::string& name, const std::vector<std::string>&
 
 ScriptRunner::ScriptRunner(Harness& harness) : harness_(harness) {
     registerCommand("wait", numeric("wait S", [](Harness& h, const std::vector<float>& v) {
-        const std::string error = duration(v[0], "wait S");
-        if (error.empty()) h.advance(v[0]);
-        return error;
-    }));
+                        const std::string error = duration(v[0], "wait S");
+                        if (error.empty()) h.advance(v[0]);
+                        return error;
+                    }));
     registerCommand("frame", numeric("frame N", [](Harness& h, const std::vector<float>& v) {
-        if (v[0] < 0.f || v[0] != std::floor(v[0])) return std::string("expected 'frame N' with a whole N of 0 or more");
-        h.step(static_cast<int>(v[0]));
-        return std::string();
-    }));
+                        if (v[0] < 0.f || v[0] != std::floor(v[0]))
+                            return std::string("expected 'frame N' with a whole N of 0 or more");
+                        h.step(static_cast<int>(v[0]));
+                        return std::string();
+                    }));
     registerCommand("tap", numeric("tap X Y", [](Harness& h, const std::vector<float>& v) {
-        h.tap(lumen::Vec2(v[0], v[1]));
-        return std::string();
-    }));
+                        h.tap(lumen::Vec2(v[0], v[1]));
+                        return std::string();
+                    }));
     registerCommand("press", numeric("press X Y", [](Harness& h, const std::vector<float>& v) {
-        h.press(lumen::Vec2(v[0], v[1]));
-        return std::string();
-    }));
+                        h.press(lumen::Vec2(v[0], v[1]));
+                        return std::string();
+                    }));
     registerCommand("move", numeric("move X Y", [](Harness& h, const std::vector<float>& v) {
-        h.move(lumen::Vec2(v[0], v[1]));
-        return std::string();
-    }));
+                        h.move(lumen::Vec2(v[0], v[1]));
+                        return std::string();
+                    }));
     registerCommand("release", numeric("release X Y", [](Harness& h, const std::vector<float>& v) {
-        h.release(lumen::Vec2(v[0], v[1]));
-        return std::string();
-    }));
-    registerCommand("drag", numeric("drag X1 Y1 X2 Y2 S", [](Harness& h, const std::vector<float>& v) {
-        const std::string error = duration(v[4], "drag X1 Y1 X2 Y2 S");
-        if (error.empty()) h.drag(lumen::Vec2(v[0], v[1]), lumen::Vec2(v[2], v[3]), v[4]);
-        return error;
-    }));
+                        h.release(lumen::Vec2(v[0], v[1]));
+                        return std::string();
+                    }));
+    registerCommand("drag",
+                    numeric("drag X1 Y1 X2 Y2 S", [](Harness& h, const std::vector<float>& v) {
+                        const std::string error = duration(v[4], "drag X1 Y1 X2 Y2 S");
+                        if (error.empty())
+                            h.drag(lumen::Vec2(v[0], v[1]), lumen::Vec2(v[2], v[3]), v[4]);
+                        return error;
+                    }));
     registerCommand("accel", numeric("accel X Y Z", [](Harness& h, const std::vector<float>& v) {
-        h.accelerometer(v[0], v[1], v[2]);
-        return std::string();
-    }));
+                        h.accelerometer(v[0], v[1], v[2]);
+                        return std::string();
+                    }));
     registerCommand("tap-frame", [](Harness& h, const std::vector<std::string>& args) {
         if (args.size() != 1) return std::string("expected 'tap-frame NAME'");
         lumen::Sprite* sprite = h.findByFrame(args[0]);
@@ -124,7 +128,8 @@ ScriptRunner::ScriptRunner(Harness& harness) : harness_(harness) {
     });
     registerCommand("capture", [](Harness&, const std::vector<std::string>& args) {
         if (args.size() != 1) return std::string("expected 'capture FILE'");
-        if (!lumen::renderSceneToPng(args[0])) return "cannot capture the scene to '" + args[0] + "'";
+        if (!lumen::renderSceneToPng(args[0]))
+            return "cannot capture the scene to '" + args[0] + "'";
         return std::string();
     });
 }
@@ -143,7 +148,8 @@ bool ScriptRunner::run(const std::string& scriptText, std::string& error) {
         const std::string message =
             handler == handlers_.end()
                 ? "unknown command '" + words[0] + "'"
-                : handler->second(harness_, std::vector<std::string>(words.begin() + 1, words.end()));
+                : handler->second(harness_,
+                                  std::vector<std::string>(words.begin() + 1, words.end()));
         if (!message.empty()) {
             error = "line " + std::to_string(number) + ": " + message;
             return false;

@@ -15,10 +15,10 @@
 namespace {
 
 const char* const kSheets[] = {
-    "title_gameimage.plist",     "select_gameimage.plist",   "popup_gameimage.plist",
-    "object_gameimage1.plist",   "object_gameimage2.plist",  "common_gameimage.plist",
-    "ending_gameimage.plist",    "op_ed_gameimage.plist",    "main_gameimage_loading.plist",
-    "animation_gameimage.plist", "item_gameimage.plist",     "help_gameimage.plist",
+    "title_gameimage.plist",     "select_gameimage.plist",  "popup_gameimage.plist",
+    "object_gameimage1.plist",   "object_gameimage2.plist", "common_gameimage.plist",
+    "ending_gameimage.plist",    "op_ed_gameimage.plist",   "main_gameimage_loading.plist",
+    "animation_gameimage.plist", "item_gameimage.plist",    "help_gameimage.plist",
 };
 const char* const kStandalone = "-";
 
@@ -96,10 +96,14 @@ bool readTable(const std::string& path, std::vector<Frame>& frames,
 std::string xmlEscape(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
     }
     return out;
 }

@@ -65,7 +65,8 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndStopTheScript) {
         {"drag 0 0 1 1\n", "line 1: expected 'drag X1 Y1 X2 Y2 S'"},
         {"tap-frame nothing\n", "line 1: no visible node shows frame 'nothing'"},
         {"drag-frame box 1 2\n", "line 1: expected 'drag-frame NAME DX DY S'"},
-        {"drag-frame box 1 2 -1\n", "line 1: expected 'drag-frame NAME DX DY S' with a time of 0 or more"},
+        {"drag-frame box 1 2 -1\n",
+         "line 1: expected 'drag-frame NAME DX DY S' with a time of 0 or more"},
         {"background now\n", "line 1: expected 'background' without arguments"},
         {"accel 1 2 nan\n", "line 1: expected 'accel X Y Z', 'nan' is not a number"},
     };

@@ -20,7 +20,8 @@ protected:
         char pattern[] = "/tmp/morrowvane-files-XXXXXX";
         root = mkdtemp(pattern);
         for (const char* file : {"images/a.png", "fonts/a.png", "b.png", "fonts/only.ttf"}) {
-            std::filesystem::create_directories(std::filesystem::path(root + "/" + file).parent_path());
+            std::filesystem::create_directories(
+                std::filesystem::path(root + "/" + file).parent_path());
             std::ofstream(root + "/" + file) << file;
         }
         files.setResourceRoot(root);

@@ -161,9 +161,9 @@ TEST_F(UserSettingsTest, EveryWriteIsTracedWithItsStoredText) {
     settings.setIntegerForKey("stage", 3);
     settings.setFloatForKey("volume", 0.3f);
     settings.setStringForKey("name", "名前");
-    EXPECT_EQ(traced, (std::vector<std::string>{"setting sound=false", "setting stage=3",
-                                                "setting stage=3", "setting volume=0.3",
-                                                "setting name=名前"}));
+    EXPECT_EQ(traced,
+              (std::vector<std::string>{"setting sound=false", "setting stage=3", "setting stage=3",
+                                        "setting volume=0.3", "setting name=名前"}));
     EXPECT_EQ(settings.getRaw("volume"), "0.3");
 }
 
