@@ -81,7 +81,7 @@ std::string fireCallback(const std::string& name, bool value) {
 
 ScriptRunner::Handler flagCommand(const std::string& key) {
     return [key](Harness&, const Args& args) -> std::string {
-        if (args.size() != 1 || !parseFlag(args[0])) return "expects 0 or 1";
+        if (args.size() != 1 || !parseFlag(args[0])) return "expected '" + key + " 0|1'";
         return setDevice(key, args[0]);
     };
 }
@@ -89,13 +89,15 @@ ScriptRunner::Handler flagCommand(const std::string& key) {
 ScriptRunner::Handler numberCommand(const std::string& key, const char* what) {
     return [key, what](Harness&, const Args& args) -> std::string {
         double value = 0;
-        if (args.size() != 1 || !parseNumber(args[0], value)) return std::string("expects ") + what;
+        if (args.size() != 1 || !parseNumber(args[0], value)) {
+            return "expected '" + key + " " + what + "' with a number";
+        }
         return setDevice(key, args[0]);
     };
 }
 
 std::string videoType(Harness&, const Args& args) {
-    if (args.size() != 1) return "expects one type code";
+    if (args.size() != 1) return "expected 'video-type T'";
     return setDevice("video-type", args[0]);
 }
 
@@ -104,12 +106,12 @@ bool callbackTakesValue(const std::string& name) {
 }
 
 std::string javaCallback(Harness&, const Args& args) {
-    if (args.empty() || args.size() > 2) return "expects NAME VALUE";
+    if (args.empty() || args.size() > 2) return "expected 'java-callback NAME VALUE'";
     const std::string& name = args[0];
     if (callbackTakesValue(name) && (args.size() != 2 || !parseFlag(args[1]))) {
-        return "expects NAME 0|1";
+        return "expected 'java-callback " + name + " 0|1'";
     }
-    if (args.size() == 2 && !parseFlag(args[1])) return "expects NAME 0|1";
+    if (args.size() == 2 && !parseFlag(args[1])) return "expected 'java-callback " + name + "'";
     const std::string error = fireCallback(name, args.size() == 2 && args[1] == "1");
     return error == kRefused ? "unknown callback " + name : error;
 }
@@ -117,7 +119,7 @@ std::string javaCallback(Harness&, const Args& args) {
 std::string hour(Harness&, const Args& args) {
     long value = 0;
     if (args.size() != 1 || !parseInt(args[0], value) || value < -1 || value > 23) {
-        return "expects an hour from 0 to 23 (-1: the real clock)";
+        return "expected 'hour H' with H from 0 to 23 (-1: the real clock)";
     }
     lumen::SystemSeam::setLocalHour(static_cast<int>(value));
     return "";
@@ -130,8 +132,8 @@ void registerDeviceCommands(ScriptRunner& runner) {
     runner.registerCommand("video-type", videoType);
     runner.registerCommand("video-ready", flagCommand("video-ready"));
     runner.registerCommand("mic-permission", flagCommand("mic-permission"));
-    runner.registerCommand("mic", numberCommand("mic", "a level"));
-    runner.registerCommand("heading", numberCommand("heading", "degrees"));
+    runner.registerCommand("mic", numberCommand("mic", "LEVEL"));
+    runner.registerCommand("heading", numberCommand("heading", "DEGREES"));
     runner.registerCommand("java-callback", javaCallback);
     runner.registerCommand("hour", hour);
 }
