@@ -1,0 +1,344 @@
+#include "Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ActionManager.h"
+#include "Director.h"
+#include "EventHub.h"
+#include "Log.h"
+#include "Painter.h"
+#include "Scheduler.h"
+#include "ShaderCache.h"
+
+namespace lumen {
+
+namespace {
+// Order of adding across all nodes; only its order among siblings matters.
+unsigned nextArrival = 0;
+
+ActionManager* actions() { return Director::getInstance()->getActionManager(); }
+Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
+EventHub* events() { return Director::getInstance()->getEventHub(); }
+
+uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); }
+}  // namespace
+
+Node::Node() = default;
+
+Node* Node::create() {
+    Node* node = new Node();
+    return finishCreate(node, node->init());
+}
+
+bool Node::init() { return true; }
+
+Node::~Node() {
+    Director* director = Director::getInstance();
+    director->getEventHub()->removeListenersForNode(this);
+    director->getActionManager()->removeAllActionsFromDestroyedTarget(this);
+    director->getScheduler()->unscheduleAllForTarget(this);
+    std::vector<Node*> children;
+    children.swap(children_);
+    for (Node* child : children) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+    if (shader_) shader_->release();
+}
+
+// --- tree -------------------------------------------------------------------------------------
+
+void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->tag_ : kDefaultTag);
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child || child == this || child->parent_) {
+        log("Node::addChild: a null node, the node itself or a node that has a parent");
+        return;
+    }
+    insertChild(child, localZOrder, tag);
+    if (running_) {
+        child->onEnter();
+        child->onEntryFinished();
+    }
+}
+
+void Node::insertChild(Node* child, int localZOrder, int tag) {
+    child->retain();
+    child->parent_ = this;
+    child->localZ_ = localZOrder;
+    child->tag_ = tag;
+    child->arrival_ = ++nextArrival;
+    children_.push_back(child);
+    childrenDirty_ = true;
+}
+
+void Node::sortChildren() const {
+    if (!childrenDirty_) return;
+    std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+        return a->localZ_ != b->localZ_ ? a->localZ_ < b->localZ_ : a->arrival_ < b->arrival_;
+    });
+    childrenDirty_ = false;
+}
+
+const std::vector<Node*>& Node::getChildren() const {
+    sortChildren();
+    return children_;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : getChildren())
+        if (child->tag_ == tag) return child;
+    return nullptr;
+}
+
+std::vector<Node*> Node::retainedChildren() const {
+    std::vector<Node*> children = getChildren();
+    for (Node* child : children) child->retain();
+    return children;
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->parent_ != this) return;
+    detachChild(child, cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    child->retain();  // its hooks may remove it themselves
+    if (child->running_) {
+        child->onExitStarted();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    if (child->parent_ == this) unlinkChild(child);
+    child->release();
+}
+
+void Node::unlinkChild(Node* child) {
+    const auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    children_.erase(it);
+    child->parent_ = nullptr;
+    child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!children_.empty()) detachChild(getChildren().front(), cleanup);
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (child && child->parent_ == this) child->setLocalZOrder(localZOrder);
+}
+
+void Node::setLocalZOrder(int z) {
+    localZ_ = z;
+    if (parent_) parent_->childrenDirty_ = true;
+}
+
+// --- geometry ---------------------------------------------------------------------------------
+
+void Node::setPosition(const Vec2& position) { position_ = position; }
+void Node::setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
+void Node::setContentSize(const Size& size) { contentSize_ = size; }
+void Node::setScale(float scale) {
+    scaleX_ = scale;
+    scaleY_ = scale;
+}
+void Node::setScale(float scaleX, float scaleY) {
+    setScaleX(scaleX);
+    setScaleY(scaleY);
+}
+void Node::setScaleX(float scaleX) { scaleX_ = scaleX; }
+void Node::setScaleY(float scaleY) { scaleY_ = scaleY; }
+void Node::setRotation(float degrees) { rotation_ = degrees; }
+
+Transform Node::getNodeToParentTransform() const {
+    Transform t = Transform::translation(position_.x, position_.y);
+    if (rotation_ != 0.f) t = t * Transform::rotation(rotation_);
+    if (scaleX_ != 1.f || scaleY_ != 1.f) t = t * Transform::scaling(scaleX_, scaleY_);
+    if (!ignoreAnchor_)
+        t = t * Transform::translation(-anchor_.x * contentSize_.width,
+                                       -anchor_.y * contentSize_.height);
+    return t;
+}
+
+Transform Node::getNodeToWorldTransform() const {
+    Transform t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+Transform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) -
+           Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint +
+                               Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height));
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(
+        Rect(0.f, 0.f, contentSize_.width, contentSize_.height));
+}
+
+// --- appearance -------------------------------------------------------------------------------
+
+void Node::setVisible(bool visible) { visible_ = visible; }
+void Node::setOpacity(uint8_t opacity) { opacity_ = opacity; }
+void Node::setColor(const Color3B& color) { color_ = color; }
+
+uint8_t Node::getDisplayedOpacity() const {
+    if (parent_ && parent_->cascadeOpacity_)
+        return multiply(opacity_, parent_->getDisplayedOpacity());
+    return opacity_;
+}
+
+Color3B Node::getDisplayedColor() const {
+    if (parent_ && parent_->cascadeColor_) {
+        const Color3B p = parent_->getDisplayedColor();
+        return Color3B(multiply(color_.r, p.r), multiply(color_.g, p.g), multiply(color_.b, p.b));
+    }
+    return color_;
+}
+
+void Node::setShaderProgram(ShaderProgram* program) {
+    if (program == shader_) return;
+    if (program) program->retain();
+    if (shader_) shader_->release();
+    shader_ = program;
+}
+
+// --- life cycle -------------------------------------------------------------------------------
+// Each hook walks a retained copy of the children: a hook may add or remove nodes.
+
+void Node::onEnter() {
+    running_ = true;
+    for (Node* child : retainedChildren()) {
+        if (child->parent_ == this) child->onEnter();
+        child->release();
+    }
+}
+
+void Node::onEntryFinished() {
+    for (Node* child : retainedChildren()) {
+        if (child->parent_ == this) child->onEntryFinished();
+        child->release();
+    }
+}
+
+void Node::onExitStarted() {
+    for (Node* child : retainedChildren()) {
+        if (child->parent_ == this) child->onExitStarted();
+        child->release();
+    }
+}
+
+void Node::onExit() {
+    running_ = false;
+    for (Node* child : retainedChildren()) {
+        if (child->parent_ == this) child->onExit();
+        child->release();
+    }
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    events()->removeListenersForNode(this);
+    for (Node* child : retainedChildren()) {
+        if (child->parent_ == this) child->cleanup();
+        child->release();
+    }
+}
+
+void Node::pause() { paused_ = true; }
+void Node::resume() { paused_ = false; }
+
+// --- actions ----------------------------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    if (action) actions()->addAction(action, this);
+    return action;
+}
+
+void Node::stopAction(Action* action) {
+    if (action) actions()->removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) { actions()->removeActionByTag(tag, this); }
+void Node::stopAllActions() { actions()->removeAllActionsFromTarget(this); }
+Action* Node::getActionByTag(int tag) const { return actions()->getActionByTag(tag, this); }
+int Node::getNumberOfRunningActions() const {
+    return actions()->getNumberOfRunningActionsInTarget(this);
+}
+
+// --- schedules --------------------------------------------------------------------------------
+
+void Node::scheduleUpdate() { scheduler()->scheduleUpdate(this); }
+void Node::unscheduleUpdate() { scheduler()->unscheduleUpdate(this); }
+void Node::update(float) {}
+
+void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
+    scheduler()->schedule(this, key, std::move(callback), interval);
+}
+
+void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
+    scheduler()->schedule(this, key, std::move(callback), delay, 1);
+}
+
+void Node::unschedule(const std::string& key) { scheduler()->unschedule(this, key); }
+bool Node::isScheduled(const std::string& key) const { return scheduler()->isScheduled(this, key); }
+void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAllForTarget(this); }
+
+// --- drawing ----------------------------------------------------------------------------------
+
+void Node::visit(Painter& painter) const {
+    if (!visible_) return;
+    visitTree(painter, getNodeToWorldTransform(), getDisplayedOpacity());
+}
+
+void Node::visitTree(Painter& painter, const Transform& world, uint8_t opacity) const {
+    const std::vector<Node*>& children = getChildren();
+    auto visitChild = [&](const Node* child) {
+        if (!child->visible_) return;
+        const uint8_t childOpacity =
+            cascadeOpacity_ ? multiply(child->opacity_, opacity) : child->opacity_;
+        child->visitTree(painter, world * child->getNodeToParentTransform(), childOpacity);
+    };
+    size_t i = 0;
+    for (; i < children.size() && children[i]->localZ_ < 0; ++i) visitChild(children[i]);
+    draw(painter, world, opacity);
+    for (; i < children.size(); ++i) visitChild(children[i]);
+}
+
+void Node::draw(Painter&, const Transform&, uint8_t) const {}
+
+}  // namespace lumen
