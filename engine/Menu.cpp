@@ -34,13 +34,8 @@ Menu::Menu() = default;
 Menu::~Menu() {
     if (selectedItem_) selectedItem_->release();
     if (touchListener_) {
-        // The hub may outlive this menu by a dispatch; leave it nothing that points here.
-        auto* listener = static_cast<TouchOneByOneListener*>(touchListener_);
-        listener->onTouchBegan = [](Touch*, Event*) { return false; };
-        listener->onTouchMoved = [](Touch*, Event*) {};
-        listener->onTouchEnded = [](Touch*, Event*) {};
-        listener->onTouchCancelled = [](Touch*, Event*) {};
-        if (EventHub* hub = Director::getInstance()->getEventHub()) hub->removeListener(listener);
+        // Its callbacks point here: the hub must not call them again.
+        if (EventHub* hub = Director::getInstance()->getEventHub()) hub->removeListener(touchListener_);
         touchListener_->release();
     }
 }
