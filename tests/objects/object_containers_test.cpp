@@ -87,6 +87,8 @@ TEST_F(ContainerTest, BoxesOpenOnce) {
     ObjectSprite* empty = place(GObjectType::Box2, lumen::Vec2(80.f, 300.f));
     ItemSprite* key = makeItem(GItemType::Key);
     ASSERT_NE(key, nullptr);
+    room->addChild(key);
+    key->setPosition(lumen::Vec2(20.f, 520.f));
     key->setVisible(false);
     ObjectSprite* full = place(GObjectType::Box3, lumen::Vec2(240.f, 300.f), key);
     ObjectSprite* boxedKeyBox = place(GObjectType::Box3, lumen::Vec2(160.f, 420.f), key);
@@ -112,6 +114,12 @@ TEST_F(ContainerTest, CabinetCoversHideAndOnlyTheFirstClaims) {
     ASSERT_NE(stage8, nullptr);
     ItemSprite* screwdriver = makeItem(GItemType::Screwdriver);
     ItemSprite* cucumber = makeItem(GItemType::Cucumber);
+    ASSERT_TRUE(screwdriver && cucumber);
+    // Kept alive as the stage keeps them; far from the covers.
+    for (ItemSprite* item : {screwdriver, cucumber}) {
+        room->addChild(item);
+        item->setPosition(lumen::Vec2(-500.f, -500.f));
+    }
     stage8->screwdriverItem = screwdriver;
     stage8->cucumberItem = cucumber;
     ObjectSprite* cabinet = place(GObjectType::Cabinet, kSpot);

@@ -98,7 +98,9 @@ TEST_F(ObjectKindsTest, EveryKindStartsWithItsFrameFormatScaleAndOneListener) {
         EXPECT_EQ(object->frameNames[0], row.firstFrame);
         EXPECT_EQ(object->frameFormat, row.format);
         EXPECT_EQ(object->homePosition, lumen::Vec2(-1000.f, -1000.f));
-        EXPECT_EQ(hub->getListenerCount(), listenersBefore + 1);
+        // The calculator's key menu brings a listener of its own.
+        const size_t menus = row.type == GObjectType::Calculator ? 1 : 0;
+        EXPECT_EQ(hub->getListenerCount(), listenersBefore + 1 + menus);
 
         if (row.type == GObjectType::GameOverDoor) {
             EXPECT_FLOAT_EQ(object->getScale(), 0.04f);
