@@ -82,15 +82,15 @@ TEST(Launch, RunsTheSequenceInOrderWhateverTheMuteFlags) {
               (std::vector<std::string>{"particle", "images", "images/loading", "data", "fonts",
                                         "sounds"}));
 
+    // Every preload request in order, repeats included, the music first.
     const lumen::AudioEngine& audio = harness.audio();
-    EXPECT_EQ(audio.getPreloadedMusic(), std::vector<std::string>{"BGM_main.mp3"});
-    EXPECT_EQ(audio.getPreloadedEffects(), kEffects);
-    // The music comes first, and nothing is played by the launch itself.
     std::vector<std::string> preloads;
     for (const std::string& call : audio.getCalls())
         if (call.rfind("preload", 0) == 0) preloads.push_back(call);
-    ASSERT_EQ(preloads.size(), kEffects.size() + 1);
-    EXPECT_NE(preloads.front().find("BGM_main.mp3"), std::string::npos);
+    std::vector<std::string> expected = {"preloadBackgroundMusic BGM_main.mp3"};
+    for (const std::string& effect : kEffects) expected.push_back("preloadEffect " + effect);
+    EXPECT_EQ(preloads, expected);
+    // Nothing is played by the launch itself.
     EXPECT_TRUE(audio.getEffects().empty());
 
     EXPECT_EQ(lumen::SpriteFrameCache::getInstance()->getLoadedSheets(), kSheets);

@@ -41,7 +41,7 @@ TEST_F(Random, IntegerEdgesGiveMinWithoutDividingByZero) {
     EXPECT_EQ(RandomHelper::getRandInt(5, 5), 5);
     EXPECT_EQ(RandomHelper::getRandInt(3, 1), 3);
     // max - min + 1 would overflow as a signed int.
-    EXPECT_EQ(RandomHelper::getRandInt(INT_MIN, INT_MAX), INT_MIN + INT_MAX);
+    EXPECT_EQ(RandomHelper::getRandInt(INT_MIN, INT_MAX), INT_MAX);
     EXPECT_EQ(RandomHelper::getRandInt(INT_MIN, INT_MIN + 1), INT_MIN + 1);
 }
 

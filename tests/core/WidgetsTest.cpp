@@ -211,7 +211,7 @@ TEST_F(Widgets, SetNodeFrameNameShowsTheFrameOnTheNextFrame) {
     lumen::Sprite* sprite = lumen::Sprite::createWithSpriteFrameName("core_btn.png");
     scene->addChild(sprite);
     CommonFunction::setNodeFrameName(sprite, "core_btn_on.png");
-    CommonFunction::setNodeFrameName(nullptr, "core_btn_on.png");
+    CommonFunction::setNodeFrameName(static_cast<lumen::Node*>(nullptr), "core_btn_on.png");
     CommonFunction::setNodeFrameName(sprite, nullptr);
     harness.step(1);
     EXPECT_EQ(sprite->getFrameName(), "core_btn_on.png");
