@@ -1,5 +1,7 @@
 #include "ObjectSprite.h"
 
+#include <algorithm>
+
 #include "Director.h"
 #include "EventHub.h"
 #include "EventListener.h"

@@ -1,4 +1,5 @@
 // Touch dispatch of room objects: guards, hit areas, the rule table, the comment box and doors.
+#include <cstdio>
 #include <ctime>
 
 #include "GameLayer.h"
