@@ -75,6 +75,7 @@ struct Color4B {
     constexpr Color4B() = default;
     constexpr Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
     bool operator==(const Color4B& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+    bool operator!=(const Color4B& o) const { return !(*this == o); }
 };
 
 // 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "Lumen.h"
+#include "RasterPainter.h"
+#include "RenderTexture.h"
+
+namespace {
+
+using lumen::Color4B;
+using lumen::Vec2;
+
+struct Image {
+    unsigned width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    // Pixel of a design point on a 2-pixels-per-point view, y up.
+    Color4B atPoint(float x, float y) const {
+        const unsigned px = static_cast<unsigned>(x * 2), py = height - 1 - static_cast<unsigned>(y * 2);
+        const uint8_t* p = &rgba[(py * width + px) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+bool readPng(const std::string& path, Image& image) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
+    png.format = PNG_FORMAT_RGBA;
+    image.width = png.width;
+    image.height = png.height;
+    image.rgba.resize(PNG_IMAGE_SIZE(png));
+    return png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr) != 0;
+}
+
+// A red window with a 40 x 20 point picture at (100, 300) and a hidden one at (200, 100).
+class CaptureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness_.createView();
+        lumen::Director::getInstance()->setContentScaleFactor(2.f);
+        lumen::View* view = lumen::Director::getInstance()->getView();
+        view->setDesignResolutionSize(320, 480, lumen::ResolutionPolicy::FIXED_WIDTH);
+        auto* cache = lumen::SpriteFrameCache::getInstance();
+        cache->addSpriteFrame(lumen::SpriteFrame::create("card.png", "t.png", {80, 40}), "card.png");
+        cache->addSpriteFrame(lumen::SpriteFrame::create("ghost.png", "t.png", {80, 40}), "ghost.png");
+
+        lumen::Scene* scene = lumen::Scene::create();
+        scene->addChild(lumen::ColorLayer::create(Color4B(255, 0, 0, 255)));
+        lumen::Sprite* card = lumen::Sprite::createWithSpriteFrameName("card.png");
+        card->setPosition(100, 300);
+        scene->addChild(card);
+        lumen::Sprite* ghost = lumen::Sprite::createWithSpriteFrameName("ghost.png");
+        ghost->setPosition(200, 100);
+        ghost->setVisible(false);
+        scene->addChild(ghost);
+        lumen::Director::getInstance()->runWithScene(scene);
+        harness_.step();
+    }
+
+    std::string path(const std::string& name) const { return harness_.dataDir() + "/" + name; }
+
+    host::Harness harness_;
+};
+
+TEST_F(CaptureTest, DrawsWhatIsShownAtTheViewSize) {
+    ASSERT_TRUE(lumen::renderSceneToPng(path("shot.png")));
+    Image image;
+    ASSERT_TRUE(readPng(path("shot.png"), image));
+    EXPECT_EQ(image.width, 640u);
+    EXPECT_EQ(image.height, 1136u);
+
+    const Color4B red(255, 0, 0, 255);
+    EXPECT_EQ(image.atPoint(100, 300), lumen::RasterPainter::colorForFrame("card.png"));
+    EXPECT_EQ(image.atPoint(100 + 25, 300), red);  // just right of the 40-point-wide card
+    EXPECT_EQ(image.atPoint(200, 100), red);       // under the hidden picture
+    EXPECT_EQ(image.atPoint(5, 560), red);
+    EXPECT_NE(lumen::RasterPainter::colorForFrame("card.png"),
+              lumen::RasterPainter::colorForFrame("ghost.png"));
+}
+
+TEST_F(CaptureTest, FollowsRotationScaleAndOpacity) {
+    auto* card = lumen::Director::getInstance()->getRunningScene()->getChildren()[1];
+    card->setRotation(90);  // now 20 wide and 40 high
+    card->setScale(1.5f);   // 30 x 60
+    ASSERT_TRUE(lumen::renderSceneToPng(path("turned.png")));
+    Image image;
+    ASSERT_TRUE(readPng(path("turned.png"), image));
+    const Color4B picture = lumen::RasterPainter::colorForFrame("card.png");
+    EXPECT_EQ(image.atPoint(100, 300 + 25), picture);
+    EXPECT_NE(image.atPoint(100 + 25, 300), picture);
+
+    card->setOpacity(0);
+    ASSERT_TRUE(lumen::renderSceneToPng(path("clear.png")));
+    ASSERT_TRUE(readPng(path("clear.png"), image));
+    EXPECT_EQ(image.atPoint(100, 300), Color4B(255, 0, 0, 255));
+}
+
+TEST_F(CaptureTest, CallsBackOnTheNextFrameWithThePath) {
+    std::vector<std::pair<bool, std::string>> results;
+    const auto done = [&](bool ok, const std::string& p) { results.emplace_back(ok, p); };
+    lumen::captureScreen(done, "result.png");
+    EXPECT_TRUE(results.empty());
+    harness_.step();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].first);
+    EXPECT_EQ(results[0].second, lumen::FileUtils::getInstance()->getWritablePath() + "result.png");
+    EXPECT_TRUE(std::filesystem::exists(results[0].second));
+
+    lumen::captureScreen(done, "/nonexistent-folder/result.png");
+    harness_.step();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[1].first);
+    EXPECT_EQ(results[1].second, "");
+}
+
+TEST_F(CaptureTest, RenderTextureSavesTheSceneWithAlpha) {
+    lumen::RenderTexture* texture = lumen::RenderTexture::create(320, 480);
+    ASSERT_NE(texture, nullptr);
+    texture->begin();
+    texture->drawNode(*lumen::Director::getInstance()->getRunningScene());
+    texture->end();
+    ASSERT_TRUE(texture->saveToFile("screenshot.png"));
+    Image image;
+    ASSERT_TRUE(readPng(lumen::FileUtils::getInstance()->getWritablePath() + "screenshot.png", image));
+    EXPECT_EQ(image.width, 640u);
+    EXPECT_EQ(image.height, 960u);
+    EXPECT_EQ(lumen::RenderTexture::create(0, 10), nullptr);
+}
+
+TEST(RasterPainterTest, DrawsTextWithAFontOrABox) {
+    lumen::RasterPainter painter(200, 100, 2.f);
+    painter.clear({0, 0, 0, 255});
+    const Vec2 quad[4] = {{5, 5}, {95, 5}, {95, 45}, {5, 45}};
+    painter.text(quad, "鍵をあけた", 16, {255, 255, 255, 255});
+    int lit = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) lit += painter.pixelAt(x, y).r > 0 ? 1 : 0;
+    EXPECT_GT(lit, 20);
+}
+
+}  // namespace
