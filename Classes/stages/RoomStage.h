@@ -54,7 +54,6 @@ public:
     lumen::Vec2 itemSlotPosition(int n, const lumen::Size& boxFrameSize) const;
     // The play scene above the host, or null while the stage is not hosted.
     GameScene* getGameScene();
-    bool isItemPopUpClosing() const { return itemPopUpClosing; }
 
     std::vector<lumen::Layer*> rooms;
     lumen::Sprite* itemFrame = nullptr;
