@@ -1,0 +1,243 @@
+// The play scene's construction, first-run help, end of a stage and the unlock rule.
+#include "ClearLayer.h"
+#include "GameStage.h"
+#include "HelpLayer.h"
+#include "PlayTestSupport.h"
+
+using playtest::PlayTest;
+
+namespace {
+
+struct BuildCase {
+    int stage;
+    const char* title;
+    const char* stageClass;  // null: the host holds no stage
+};
+
+class PlaySceneBuild : public PlayTest, public ::testing::WithParamInterface<BuildCase> {};
+
+TEST_P(PlaySceneBuild, FrameTitleMenuHiddenPopUpsAndStage) {
+    const BuildCase& c = GetParam();
+    GameScene* scene = enter(c.stage);
+
+    const lumen::Node* frame = scene->getChildByTag(GameScene::kStageFrameTag);
+    ASSERT_NE(frame, nullptr);
+    const lumen::Rect box = frame->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.getMinX(), 10.f);
+    EXPECT_FLOAT_EQ(box.getMaxY(), 563.f);
+    auto* title = dynamic_cast<lumen::Label*>(scene->getChildByTag(GameScene::kStageTitleTag));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), c.title);
+    EXPECT_EQ(scene->getChildByTag(GameScene::kTopMenuTag), scene->topMenu);
+    EXPECT_TRUE(shown(scene->topMenu));
+    EXPECT_TRUE(rangeHidden(scene, 16, 45));
+    EXPECT_TRUE(scene->getIsGameStart());
+    EXPECT_FALSE(scene->getIsGameOver());
+
+    GameLayer* host = scene->getGameLayer();
+    ASSERT_NE(host, nullptr);
+    if (c.stageClass) {
+        lumen::Node* stage = host->getChildByTag(1);
+        ASSERT_NE(stage, nullptr);
+        EXPECT_STREQ(stage->getClassName(), c.stageClass);
+        EXPECT_EQ(stage->getLocalZOrder(), 1);
+        EXPECT_EQ(static_cast<lumen::Node*>(host->getStage()), stage);
+    } else {
+        EXPECT_EQ(host->getChildrenCount(), 0u);
+        EXPECT_EQ(host->getStage(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, PlaySceneBuild,
+                         ::testing::Values(BuildCase{1, "STAGE 01", "GameStage1"},
+                                           BuildCase{10, "STAGE 10", "GameStage10"},
+                                           BuildCase{0, "STAGE 00", nullptr},
+                                           BuildCase{11, "STAGE 11", nullptr}));
+
+class ShortWindow : public PlayTest {
+protected:
+    static host::HarnessOptions shortFrame() {
+        host::HarnessOptions options = withJava();
+        options.frameHeight = 960.f;  // 320 x 480 points
+        return options;
+    }
+    ShortWindow() : PlayTest(shortFrame()) {}
+};
+
+TEST_F(ShortWindow, HudShrinksWhileMarginsStay) {
+    GameScene* scene = enter(1);
+    const float s = 480.f / 568.f;
+    const lumen::Node* frame = scene->getChildByTag(GameScene::kStageFrameTag);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NEAR(frame->getScale(), s, 1e-5);
+    EXPECT_FLOAT_EQ(frame->getBoundingBox().getMinX(), 10.f);
+    EXPECT_FLOAT_EQ(frame->getBoundingBox().getMaxY(), 475.f);
+    EXPECT_NEAR(scene->getChildByTag(GameScene::kStageTitleTag)->getScale(), s, 1e-5);
+    ASSERT_FALSE(scene->topMenu->getChildren().empty());
+    EXPECT_NEAR(scene->topMenu->getChildren()[0]->getScale(), s, 1e-5);
+}
+
+TEST_F(PlayTest, FirstPlayShowsHelpOnceReportingItBeforeThePlayScene) {
+    GameScene* scene = enter(1, true);
+    EXPECT_FALSE(PrivateUserDefault::getValue("is_show_help", true));
+    auto* help = harness.find<HelpLayer>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getParent(), scene);
+    EXPECT_EQ(help->getLocalZOrder(), 100);
+    EXPECT_TRUE(paused());
+    const std::string calls = playtest::javaCalls();
+    const size_t help3 = calls.find("onSceneEnter(3)");
+    ASSERT_NE(help3, std::string::npos) << calls;
+    EXPECT_NE(calls.find("onSceneEnter(0)", help3), std::string::npos) << calls;
+
+    // Closing runs the director for the 0.3 s close, then the help is gone and play goes on.
+    ASSERT_TRUE(harness.tapNode(menuItem(help, HelpLayer::kCloseMenuTag)));
+    EXPECT_FALSE(paused());
+    harness.advance(0.35f);
+    EXPECT_EQ(harness.find<HelpLayer>(), nullptr);
+    EXPECT_FALSE(paused());
+
+    enter(1, true);
+    EXPECT_EQ(harness.find<HelpLayer>(), nullptr);
+}
+
+TEST_F(PlayTest, HelpFromTheMenuPopUpPausesAgainWhenItCloses) {
+    GameScene* scene = enter(2);
+    scene->menuTouched(nullptr);
+    harness.step(6);
+    ASSERT_TRUE(paused());
+    ASSERT_TRUE(harness.tapNode(menuItem(scene, 20, 0)));  // help
+    auto* help = harness.find<HelpLayer>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(paused());
+
+    lumen::Node* close = menuItem(help, HelpLayer::kCloseMenuTag);
+    trace.clear();
+    harness.press(host::Harness::worldCentre(close));
+    harness.step(1);
+    harness.release(host::Harness::worldCentre(close));
+    EXPECT_FALSE(paused());
+    // A second press during the close sequence does nothing.
+    harness.tapNode(close);
+    harness.advance(0.35f);
+    EXPECT_EQ(harness.find<HelpLayer>(), nullptr);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(traceCount("effect SE_btn.mp3"), 1u);
+
+    ASSERT_TRUE(harness.tapNode(menuItem(scene, 21)));  // close the menu pop-up
+    EXPECT_FALSE(paused());
+    harness.advance(0.3f);
+    EXPECT_FALSE(paused());
+}
+
+// --- end of a stage -----------------------------------------------------------------------------
+
+struct EndCase {
+    bool cleared;
+    int framesToResult;
+    const char* sound;
+    const char* sign;
+    const char* otherSign;
+};
+
+class EndTimeline : public PlayTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndTimeline, ResultAfterItsFramesAndASecondEndIgnored) {
+    const EndCase& c = GetParam();
+    StageManager::getInstance()->setCurrStage(4);
+    for (int j = 1; j <= 10; ++j) PrivateUserDefault::setIsClearStage(j, StageState::Unlocked);
+    GameScene* scene = enter(4);
+    scene->getGameLayer()->gameEnd(c.cleared, c.cleared ? "first" : "");
+    scene->getGameLayer()->gameEnd(!c.cleared, "second");
+
+    EXPECT_TRUE(scene->getIsGameOver());
+    EXPECT_TRUE(traced("effect " + std::string(c.sound)));
+    EXPECT_EQ(traceCount("effect SE_door_1.mp3") + traceCount("effect SE_gameover.mp3"), 1u);
+    EXPECT_EQ(harness.audio().getMusicState(), lumen::AudioEngine::MusicState::STOPPED);
+    EXPECT_NE(harness.findByFrame(c.sign), nullptr);
+    EXPECT_EQ(harness.findByFrame(c.otherSign), nullptr);
+    EXPECT_EQ(traceCount(std::string("end cleared=") + (c.cleared ? "1" : "0") + " text=\"" +
+                         (c.cleared ? "first" : "") + "\""),
+              1u);
+
+    // The unlock rule runs with the hand-over: the stage is stored cleared exactly then.
+    const int expectedState = c.cleared ? StageState::Cleared : StageState::Unlocked;
+    harness.step(c.framesToResult - 1);
+    EXPECT_EQ(PrivateUserDefault::getIsClearStage(4), StageState::Unlocked);
+    EXPECT_EQ(harness.scene(), scene);
+    harness.step(1);
+    EXPECT_EQ(PrivateUserDefault::getIsClearStage(4), expectedState);
+    harness.step(1);
+    ASSERT_NE(harness.scene(), scene);
+    auto* result = dynamic_cast<ClearLayer*>(harness.scene()->getChildByTag(1));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getLocalZOrder(), 1);
+    EXPECT_EQ(result->getisClear(), c.cleared);
+    EXPECT_EQ(result->getexContent(), c.cleared ? "first" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClearAndGameOver, EndTimeline,
+    ::testing::Values(EndCase{true, 105, "SE_door_1.mp3", "animation_ok.png", "animation_ng.png"},
+                      EndCase{false, 177, "SE_gameover.mp3", "animation_ng.png", "animation_ok.png"}));
+
+TEST_F(PlayTest, EndingUnderAPopUpStillReachesTheResult) {
+    // Within the pop-up's 0.1 s, and after it has paused the game.
+    for (int framesOpen : {2, 8}) {
+        GameScene* scene = enter(1);
+        scene->menuTouched(nullptr);
+        harness.step(framesOpen);
+        scene->gameEnd(true, "door");
+        EXPECT_FALSE(scene->isPausePending());
+        harness.advance(2.f);
+        EXPECT_FALSE(paused()) << framesOpen;
+        EXPECT_NE(dynamic_cast<ClearLayer*>(harness.scene()->getChildByTag(1)), nullptr) << framesOpen;
+        EXPECT_FALSE(StageManager::getInstance()->getisHasMainPopUp()) << framesOpen;
+    }
+}
+
+// --- the unlock rule ----------------------------------------------------------------------------
+
+struct UnlockCase {
+    const char* name;
+    int current;
+    bool cleared;
+    std::vector<int> before;  // stages 1..10
+    std::vector<int> after;
+};
+
+class UnlockRule : public PlayTest, public ::testing::WithParamInterface<UnlockCase> {};
+
+TEST_P(UnlockRule, StoredStates) {
+    const UnlockCase& c = GetParam();
+    for (int j = 1; j <= 10; ++j) PrivateUserDefault::setIsClearStage(j, c.before[j - 1]);
+    GameScene* scene = enter(c.current);
+    scene->gameEnd(c.cleared, "");
+    harness.advance(3.f);
+    std::vector<int> after;
+    for (int j = 1; j <= 10; ++j) after.push_back(PrivateUserDefault::getIsClearStage(j));
+    EXPECT_EQ(after, c.after) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnlockRule,
+    ::testing::Values(
+        UnlockCase{"third clear opens nothing", 5, true, {2, 2, 1, 0, 1, 0, 0, 0, 0, 0},
+                   {2, 2, 1, 0, 2, 0, 0, 0, 0, 0}},
+        UnlockCase{"second clear opens up to 6", 2, true, {2, 1, 1, 0, 0, 0, 0, 0, 0, 0},
+                   {2, 2, 1, 1, 1, 1, 0, 0, 0, 0}},
+        UnlockCase{"game over with four cleared re-opens up to 9", 7, false,
+                   {2, 2, 2, 2, 0, 1, 0, 0, 0, 0}, {2, 2, 2, 2, 1, 1, 0, 1, 1, 0}},
+        UnlockCase{"replaying a cleared stage counts it once", 3, true,
+                   {2, 2, 2, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 2, 0, 0, 0, 0, 0, 0, 0}},
+        UnlockCase{"ninth clear opens stage 10", 9, true, {2, 2, 2, 2, 2, 2, 2, 2, 1, 0},
+                   {2, 2, 2, 2, 2, 2, 2, 2, 2, 1}},
+        UnlockCase{"a stage above 10 touches nothing", 11, true, {2, 2, 0, 0, 0, 0, 0, 0, 0, 0},
+                   {2, 2, 0, 0, 0, 0, 0, 0, 0, 0}}),
+    [](const ::testing::TestParamInfo<UnlockCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+}  // namespace
