@@ -277,7 +277,9 @@ TEST_P(Stage5Key, FirstTouchDecidesBetweenTheBoxAndTheRain) {
     EXPECT_EQ(stage->keysDropped, c.rainStarts);
     EXPECT_EQ(stage->popupItem == key, c.collected);
     play.harness.advance(0.25f);
-    if (!c.collected) EXPECT_EQ(key->getPosition(), home);
+    if (!c.collected) {
+        EXPECT_EQ(key->getPosition(), home);
+    }
 
     // One touch only until the key reaches the box.
     play.harness.tapNode(key);
