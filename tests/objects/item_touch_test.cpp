@@ -123,6 +123,17 @@ TEST(ItemPickUp, PanelInTheBookFindsItsStageThreeParentsUp) {
     EXPECT_EQ(loose->getGameStage(), nullptr);
 }
 
+TEST(ItemPickUp, AStageOfAnotherClassIsLeftAlone) {
+    PlayScene play(1);
+    ASSERT_TRUE(play.start());
+    RoomStage* stage = play.stage();
+    ItemSprite* key = play.addItem(GItemType::Key, 1, Vec2(60.f, 300.f));
+    StageManager::getInstance()->setCurrStage(4);  // the running stage is not a GameStage4
+    play.harness.tapNode(key);
+    EXPECT_EQ(stage->popupItem, nullptr);
+    EXPECT_EQ(play.effectCount("SE_item_get.mp3"), 0);
+}
+
 // --- drag from the box and slide home ------------------------------------------------------
 
 class BoxedKey : public ::testing::Test {

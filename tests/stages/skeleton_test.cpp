@@ -5,6 +5,7 @@
 #include "ColorLayer.h"
 #include "GameStage1.h"
 #include "GameStage3.h"
+#include "GameStage9.h"
 #include "Label.h"
 #include "Lumen.h"
 #include "StageTestSupport.h"
@@ -233,6 +234,22 @@ TEST(ItemBoxSlots, RemovingTheFirstClosesTheRowSizedByTheNewFirst) {
     EXPECT_EQ(b->getPosition(), Vec2(15.f + 30.f, 20.f + 55.f));
     EXPECT_EQ(c->getPosition(), Vec2(30.f + 60.f + 30.f, 20.f + 55.f));
     EXPECT_EQ(c->homePosition, c->getPosition());
+}
+
+TEST(Stage9Bookkeeping, PullOrderAndSlotsStayInBounds) {
+    PlayScene play(9);
+    ASSERT_TRUE(play.start());
+    auto* stage = play.stageAs<GameStage9>();
+    ASSERT_NE(stage, nullptr);
+    for (int i = 0; i < 7; ++i) stage->setLotIndexOrder();
+    EXPECT_EQ(stage->lotIndex, 5) << "never past the end of the order";
+
+    stage->lotPositions.assign(4, LotPos{});
+    stage->setUsingByIndex(3, true);
+    stage->setUsingByIndex(4, true);
+    stage->setUsingByIndex(-1, true);
+    EXPECT_TRUE(stage->lotPositions[3].isUsing);
+    EXPECT_EQ(stage->lotPositions.size(), 4u);
 }
 
 }  // namespace
