@@ -20,7 +20,8 @@ IntervalAction* cloneOf(const IntervalAction* action) {
 
 }  // namespace
 
-EaseAction::EaseAction(IntervalAction* inner) : IntervalAction(inner->getDuration()), inner_(inner) {
+EaseAction::EaseAction(IntervalAction* inner)
+    : IntervalAction(inner->getDuration()), inner_(inner) {
     inner_->retain();
 }
 

@@ -138,7 +138,8 @@ void ScaleBy::update(float t) {
 }
 
 FiniteTimeAction* ScaleBy::reverse() const {
-    return ScaleBy::create(duration_, byX_ != 0.f ? 1.f / byX_ : 0.f, byY_ != 0.f ? 1.f / byY_ : 0.f);
+    return ScaleBy::create(duration_, byX_ != 0.f ? 1.f / byX_ : 0.f,
+                           byY_ != 0.f ? 1.f / byY_ : 0.f);
 }
 
 FiniteTimeAction* ScaleBy::clone() const { return ScaleBy::create(duration_, byX_, byY_); }
@@ -309,7 +310,9 @@ Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
 }
 
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions)
-    : IntervalAction(longestDuration(actions)), actions_(actions), finished_(actions.size(), false) {
+    : IntervalAction(longestDuration(actions)),
+      actions_(actions),
+      finished_(actions.size(), false) {
     for (FiniteTimeAction* a : actions_) a->retain();
 }
 
@@ -359,7 +362,8 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
-    : IntervalAction(action->getDuration() * static_cast<float>(times)), inner_(action),
+    : IntervalAction(action->getDuration() * static_cast<float>(times)),
+      inner_(action),
       times_(times) {
     inner_->retain();
 }

@@ -124,7 +124,8 @@ std::vector<Label::Line> Label::layoutLines() const {
         }
         const unsigned char lead = static_cast<unsigned char>(text_[i]);
         size_t end = i + 1;
-        while (lead >= 0x80 && end < text_.size() && isContinuationByte(static_cast<unsigned char>(text_[end])))
+        while (lead >= 0x80 && end < text_.size() &&
+               isContinuationByte(static_cast<unsigned char>(text_[end])))
             ++end;
         const float advance = advanceOf(lead);
         if (wrap > 0.f && !line.text.empty() && line.width + advance > wrap + kFitTolerance) {

@@ -35,7 +35,8 @@ Menu::~Menu() {
     if (selectedItem_) selectedItem_->release();
     if (touchListener_) {
         // Its callbacks point here: the hub must not call them again.
-        if (EventHub* hub = Director::getInstance()->getEventHub()) hub->removeListener(touchListener_);
+        if (EventHub* hub = Director::getInstance()->getEventHub())
+            hub->removeListener(touchListener_);
         touchListener_->release();
     }
 }

@@ -34,7 +34,8 @@ bool readPngSize(const std::string& path, Size& size) {
     if (got != sizeof header) return false;
     for (int i = 0; i < 8; ++i)
         if (header[i] != kSignature[i]) return false;
-    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return false;
+    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R')
+        return false;
     const uint32_t width = bigEndian32(header + 16);
     const uint32_t height = bigEndian32(header + 20);
     if (width == 0 || height == 0) return false;

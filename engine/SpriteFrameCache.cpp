@@ -79,11 +79,13 @@ private:
     };
     static constexpr int kMaxDepth = 64;
 
-    bool startsWith(const char* prefix) const { return s_.compare(pos_, std::char_traits<char>::length(prefix), prefix) == 0; }
+    bool startsWith(const char* prefix) const {
+        return s_.compare(pos_, std::char_traits<char>::length(prefix), prefix) == 0;
+    }
 
     void skipSpace() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' ||
-                                    s_[pos_] == '\r'))
+        while (pos_ < s_.size() &&
+               (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r'))
             ++pos_;
     }
 
@@ -92,12 +94,16 @@ private:
         for (;;) {
             skipSpace();
             const char* end = nullptr;
-            if (startsWith("<?")) end = "?>";
-            else if (startsWith("<!--")) end = "-->";
-            else if (startsWith("<!")) end = ">";
+            if (startsWith("<?"))
+                end = "?>";
+            else if (startsWith("<!--"))
+                end = "-->";
+            else if (startsWith("<!"))
+                end = ">";
             if (!end) return;
             const size_t found = s_.find(end, pos_);
-            pos_ = found == std::string::npos ? s_.size() : found + std::char_traits<char>::length(end);
+            pos_ = found == std::string::npos ? s_.size()
+                                              : found + std::char_traits<char>::length(end);
         }
     }
 
@@ -109,7 +115,8 @@ private:
             tag.closing = true;
             ++pos_;
         }
-        while (pos_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_'))
+        while (pos_ < s_.size() &&
+               (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_'))
             tag.name += s_[pos_++];
         const size_t close = s_.find('>', pos_);
         if (tag.name.empty() || close == std::string::npos) return false;
@@ -172,11 +179,16 @@ private:
             out.kind = PlistValue::Kind::ARRAY;
             return tag.selfClosing || readArray(out, depth);
         }
-        if (tag.name == "string") out.kind = PlistValue::Kind::STRING;
-        else if (tag.name == "integer") out.kind = PlistValue::Kind::INTEGER;
-        else if (tag.name == "real") out.kind = PlistValue::Kind::REAL;
-        else if (tag.name == "data" || tag.name == "date") out.kind = PlistValue::Kind::OTHER;
-        else return false;
+        if (tag.name == "string")
+            out.kind = PlistValue::Kind::STRING;
+        else if (tag.name == "integer")
+            out.kind = PlistValue::Kind::INTEGER;
+        else if (tag.name == "real")
+            out.kind = PlistValue::Kind::REAL;
+        else if (tag.name == "data" || tag.name == "date")
+            out.kind = PlistValue::Kind::OTHER;
+        else
+            return false;
         if (tag.selfClosing) return true;
         return readText(out.text) && expectClose(tag.name);
     }
@@ -216,7 +228,8 @@ std::vector<double> numbersIn(const std::string& text) {
     std::vector<double> numbers;
     const char* p = text.c_str();
     while (*p) {
-        if ((*p >= '0' && *p <= '9') || ((*p == '-' || *p == '+' || *p == '.') && p[1] >= '0' && p[1] <= '9')) {
+        if ((*p >= '0' && *p <= '9') ||
+            ((*p == '-' || *p == '+' || *p == '.') && p[1] >= '0' && p[1] <= '9')) {
             char* end = nullptr;
             numbers.push_back(std::strtod(p, &end));
             p = end;
@@ -301,7 +314,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile) {
     const PlistValue* metadata = root.find("metadata");
     if (metadata && metadata->kind == PlistValue::Kind::DICT) {
         const PlistValue* name = metadata->find("textureFileName");
-        if (name && name->kind == PlistValue::Kind::STRING && !name->text.empty()) texture = name->text;
+        if (name && name->kind == PlistValue::Kind::STRING && !name->text.empty())
+            texture = name->text;
     }
     // Every entry is checked before any is added, so a bad sheet adds nothing.
     std::vector<std::pair<std::string, Size>> sizes;

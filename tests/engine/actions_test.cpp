@@ -79,7 +79,8 @@ TEST_F(ActionsTest, EndValuesAreExact) {
          [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
         {"TintTo", [] { return TintTo::create(0.1f, 1, 2, 250); },
          [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(1, 2, 250)); }},
-        {"EaseBounceOut", [] { return EaseBounceOut::create(MoveTo::create(0.1f, Vec2(9.9f, 0.7f))); },
+        {"EaseBounceOut",
+         [] { return EaseBounceOut::create(MoveTo::create(0.1f, Vec2(9.9f, 0.7f))); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(9.9f, 0.7f)); }},
     };
     for (const Case& c : cases) {
@@ -118,9 +119,9 @@ TEST_F(ActionsTest, InstantsAndNestedSequencesFireWhenTheirTimeComes) {
             fired.emplace_back(what, Director::getInstance()->getFrameCount() - start);
         });
     };
-    node_->runAction(Sequence::create(
-        {mark("first"), DelayTime::create(0.05f), mark("a"),
-         Sequence::create(DelayTime::create(0.05f), mark("b")), nullptr, mark("c")}));
+    node_->runAction(Sequence::create({mark("first"), DelayTime::create(0.05f), mark("a"),
+                                       Sequence::create(DelayTime::create(0.05f), mark("b")),
+                                       nullptr, mark("c")}));
     frames(8);
     // The frame counter still counts the frame being drawn while its actions run.
     const unsigned long base = fired.empty() ? 0 : fired[0].second;
@@ -155,9 +156,9 @@ TEST_F(ActionsTest, CallbacksMayStopOrRemoveTheirOwnTarget) {
         scene_->addChild(n);
         int after = 0;
         Action* seq = nullptr;
-        seq = Sequence::create(DelayTime::create(0.05f),
-                               CallFuncN::create([&](Node* t) { c.inCallback(t, seq); }),
-                               CallFunc::create([&] { ++after; }), MoveBy::create(0.1f, Vec2(5.f, 0.f)));
+        seq = Sequence::create(
+            DelayTime::create(0.05f), CallFuncN::create([&](Node* t) { c.inCallback(t, seq); }),
+            CallFunc::create([&] { ++after; }), MoveBy::create(0.1f, Vec2(5.f, 0.f)));
         n->runAction(seq);
         frames(20);
         EXPECT_EQ(after, 0);
@@ -252,9 +253,10 @@ TEST_F(ActionsTest, AnimateShowsEachFrameInTurnAndKeepsTheLast) {
     Director::getInstance()->setContentScaleFactor(2.f);
     std::vector<SpriteFrame*> frameList;
     for (int i = 0; i < 3; ++i)
-        frameList.push_back(SpriteFrame::create("f" + std::to_string(i), "t.png",
-                                                Size(20.f * (i + 1), 10.f)));
-    Sprite* sprite = Sprite::createWithSpriteFrame(SpriteFrame::create("start", "t.png", Size(2, 2)));
+        frameList.push_back(
+            SpriteFrame::create("f" + std::to_string(i), "t.png", Size(20.f * (i + 1), 10.f)));
+    Sprite* sprite =
+        Sprite::createWithSpriteFrame(SpriteFrame::create("start", "t.png", Size(2, 2)));
     scene_->addChild(sprite);
     auto* animate = Animate::create(Animation::create(frameList, 0.05f));
     EXPECT_FLOAT_EQ(animate->getDuration(), 0.15f);

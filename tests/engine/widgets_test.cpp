@@ -63,7 +63,8 @@ protected:
         std::ofstream(dir_ + "/" + relative, std::ios::binary) << content;
     }
     static void addFrame(const std::string& name, float wPx, float hPx) {
-        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create(name, "t.png", Size(wPx, hPx)), name);
+        SpriteFrameCache::getInstance()->addSpriteFrame(
+            SpriteFrame::create(name, "t.png", Size(wPx, hPx)), name);
     }
 
     Scene* scene_ = nullptr;
@@ -172,10 +173,13 @@ TEST_F(WidgetsTest, LabelMetricsAndWrapping) {
     };
     const std::vector<Case> cases = {
         {"abcd", 20.f, Size::ZERO, 1, Size(40.f, 24.f)},
-        {"\xe6\x97\xa5\xe6\x9c\xac" "a", 20.f, Size::ZERO, 1, Size(50.f, 24.f)},
+        {"\xe6\x97\xa5\xe6\x9c\xac"
+         "a",
+         20.f, Size::ZERO, 1, Size(50.f, 24.f)},
         {"ab\nabcd", 10.f, Size::ZERO, 2, Size(20.f, 24.f)},
         // Four wide characters of 20 at a width of 45: two per line; height from the lines.
-        {"\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86\xe3\x81\x88", 20.f, Size(45.f, 0.f), 2, Size(45.f, 48.f)},
+        {"\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86\xe3\x81\x88", 20.f, Size(45.f, 0.f), 2,
+         Size(45.f, 48.f)},
         // A Latin word moves whole to the next line.
         {"hello world", 10.f, Size(30.f, 0.f), 2, Size(30.f, 24.f)},
         // An exact fit does not wrap; fixed dimensions are the content size.
@@ -304,8 +308,9 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenu) {
 TEST_F(MenuTest, ToggleMovesItsIndexBeforeTheCallback) {
     std::vector<unsigned> seen;
     ToggleMenuItem* toggle = nullptr;
-    toggle = ToggleMenuItem::create([&](RefCounted*) { seen.push_back(toggle->getSelectedIndex()); },
-                                    {MenuItem::create(), MenuItem::create(), MenuItem::create()});
+    toggle =
+        ToggleMenuItem::create([&](RefCounted*) { seen.push_back(toggle->getSelectedIndex()); },
+                               {MenuItem::create(), MenuItem::create(), MenuItem::create()});
     for (MenuItem* sub : toggle->getSubItems()) sub->setContentSize(Size(30.f, 30.f));
     toggle->setSelectedIndex(0);
     toggle->setPosition(100.f, 300.f);
