@@ -1,5 +1,7 @@
 #include "ActionManager.h"
 
+#include <algorithm>
+
 #include "Action.h"
 #include "Node.h"
 
@@ -17,28 +19,23 @@ void ActionManager::addAction(Action* action, Node* target) {
     for (const Entry& e : entries_)
         if (e.action == action && !e.removed) return;  // already running
     action->retain();
-    entries_.push_back({action, target, inFrame_ ? frame_ : 0, false, true});
+    entries_.push_back({action, target, inFrame_ ? frame_ : 0, false});
     action->startWithTarget(target);
 }
 
-void ActionManager::releaseEntry(const Entry& entry) {
-    // Not stopped when it runs again elsewhere (stopped and re-run in one pass).
-    bool runsAgain = false;
-    for (const Entry& e : entries_)
-        if (e.action == entry.action && !e.removed) runsAgain = true;
-    if (entry.stopOnRemoval && !runsAgain) entry.action->stop();
-    entry.action->release();
-}
-
+// Stopped at once, so a composite that is stepping notices; released after the pass.
 void ActionManager::markRemoved(size_t index, bool stop) {
     Entry& entry = entries_[index];
     if (entry.removed) return;
     entry.removed = true;
-    entry.stopOnRemoval = stop;
-    if (updating_) return;  // erased after the pass
-    const Entry gone = entry;
-    entries_.erase(entries_.begin() + static_cast<long>(index));
-    releaseEntry(gone);
+    Action* action = entry.action;
+    if (stop) action->stop();
+    if (updating_) return;
+    // The stop hook may have changed the list.
+    const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                 [action](const Entry& e) { return e.action == action && e.removed; });
+    if (it != entries_.end()) entries_.erase(it);
+    action->release();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -95,27 +92,28 @@ void ActionManager::update(float dt) {
         Action* action = entries_[i].action;
         target->retain();  // the action may remove its own node
         action->step(dt);
-        if (!entries_[i].removed && action->isDone()) entries_[i].removed = true;
+        if (!entries_[i].removed && action->isDone()) markRemoved(i, true);
         target->release();
     }
     updating_ = false;
 
-    // Erase what went, keeping the order; stop hooks may run actions, so detach them first.
-    std::vector<Entry> gone;
+    // Erase what went, keeping the order; releases may destroy objects that touch this list, so
+    // detach them first.
+    std::vector<Action*> gone;
     size_t kept = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].removed)
-            gone.push_back(entries_[i]);
+            gone.push_back(entries_[i].action);
         else
             entries_[kept++] = entries_[i];
     }
     entries_.resize(kept);
-    for (const Entry& e : gone) releaseEntry(e);
+    for (Action* action : gone) action->release();
 }
 
 void ActionManager::removeAll() {
     if (updating_) {
-        for (Entry& e : entries_) e.removed = true;
+        for (size_t i = 0; i < entries_.size(); ++i) markRemoved(i, true);
         return;
     }
     std::vector<Entry> gone;

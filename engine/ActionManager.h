@@ -33,10 +33,8 @@ private:
         Node* target;
         unsigned frame;  // frame it was run in (0: between frames)
         bool removed;
-        bool stopOnRemoval;
     };
     void markRemoved(size_t index, bool stop);
-    void releaseEntry(const Entry& entry);
     std::vector<Entry> entries_;
     bool updating_ = false;
     bool inFrame_ = false;

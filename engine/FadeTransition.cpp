@@ -65,8 +65,7 @@ void FadeTransition::finish() {
     }
     Scene* in = incoming_;
     incoming_ = nullptr;
-    in->retain();
-    unlinkChild(in);
+    unlinkChild(in);  // our own reference keeps it
     in->setLocalZOrder(incomingZ_);
     in->setVisible(true);
     director->getEventHub()->setTouchEnabled(true);

@@ -1,0 +1,236 @@
+// Touch, acceleration and custom-event delivery: claims, swallowing, priority and safety.
+#include "engine_fixture.h"
+
+using namespace lumen;
+using namespace enginetest;
+
+namespace {
+
+class TouchTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene_ = runScene();
+    }
+    // A node in the scene with a one-by-one listener that logs "<name> <phase>".
+    Node* touchable(const std::string& name, bool claims, bool swallows, Node* parent = nullptr,
+                    int z = 0) {
+        Node* node = Node::create();
+        (parent ? parent : scene_)->addChild(node, z);
+        hub()->addListenerWithSceneGraphPriority(listener(name, claims, swallows), node);
+        return node;
+    }
+    TouchOneByOneListener* listener(const std::string& name, bool claims, bool swallows) {
+        auto* l = TouchOneByOneListener::create();
+        l->setSwallowTouches(swallows);
+        l->onTouchBegan = [this, name, claims](Touch* t, Event*) {
+            log_.push_back(name + " began " + std::to_string(t->getId()));
+            return claims;
+        };
+        l->onTouchMoved = [this, name](Touch* t, Event*) {
+            log_.push_back(name + " moved " + std::to_string(t->getId()));
+        };
+        l->onTouchEnded = [this, name](Touch* t, Event*) {
+            log_.push_back(name + " ended " + std::to_string(t->getId()));
+        };
+        return l;
+    }
+    TouchAllAtOnceListener* allAtOnce(const std::string& name) {
+        auto* l = TouchAllAtOnceListener::create();
+        l->onTouchesBegan = [this, name](const std::vector<Touch*>&, Event*) {
+            log_.push_back(name + " began");
+        };
+        l->onTouchesEnded = [this, name](const std::vector<Touch*>&, Event*) {
+            log_.push_back(name + " ended");
+        };
+        return l;
+    }
+    void tap(int id = 0) {
+        hub()->dispatchTouchBegan(id, Vec2(5, 5));
+        hub()->dispatchTouchEnded(id, Vec2(5, 5));
+    }
+    Scene* scene_ = nullptr;
+    Log log_;
+};
+
+TEST_F(TouchTest, ClaimedTouchesGoOnlyToTheClaimerAndSwallowingHidesThemFromThoseBehind) {
+    // Added later is drawn later, so asked earlier.
+    touchable("back", true, false);
+    touchable("middle", true, true);
+    touchable("front", false, false);
+    hub()->addListenerWithFixedPriority(allAtOnce("all"), 1);
+    hub()->dispatchTouchBegan(0, Vec2(5, 5));
+    hub()->dispatchTouchMoved(0, Vec2(300, 500));  // wherever the finger goes
+    hub()->dispatchTouchEnded(0, Vec2(300, 500));
+    EXPECT_EQ(log_, (Log{"front began 0", "middle began 0", "middle moved 0", "middle ended 0"}));
+    EXPECT_EQ(hub()->getActiveTouchCount(), 0u);
+}
+
+TEST_F(TouchTest, WithoutSwallowingEveryClaimerAndTheAllAtOnceListenersSeeTheTouch) {
+    touchable("back", true, false);
+    touchable("front", true, false);
+    hub()->addListenerWithFixedPriority(allAtOnce("all"), 1);
+    tap();
+    EXPECT_EQ(log_, (Log{"front began 0", "back began 0", "all began", "front ended 0",
+                         "back ended 0", "all ended"}));
+}
+
+TEST_F(TouchTest, PriorityFollowsGlobalOrderThenReverseDrawingOrderWithFixedOnesAround) {
+    Node* parent = touchable("parent", false, false);
+    touchable("child-behind", false, false, parent, -1);  // drawn before its parent
+    touchable("child-front", false, false, parent, 1);
+    Node* late = touchable("sibling-drawn-last", false, false);
+    Node* raised = touchable("raised", false, false, parent, -5);
+    raised->setGlobalZOrder(1.f);
+    hub()->addListenerWithFixedPriority(listener("fixed+2", false, false), 2);
+    hub()->addListenerWithFixedPriority(listener("fixed-1", false, false), -1);
+    hub()->addListenerWithFixedPriority(listener("fixed+1", false, false), 1);
+    hub()->addListenerWithFixedPriority(listener("fixed-3", false, false), -3);
+    hub()->dispatchTouchBegan(0, Vec2(5, 5));
+    EXPECT_EQ(log_, (Log{"fixed-3 began 0", "fixed-1 began 0", "raised began 0",
+                         "sibling-drawn-last began 0", "child-front began 0", "parent began 0",
+                         "child-behind began 0", "fixed+1 began 0", "fixed+2 began 0"}));
+
+    // Reordering the tree changes the order at the next touch.
+    log_.clear();
+    late->setLocalZOrder(-1);
+    hub()->dispatchTouchBegan(1, Vec2(5, 5));
+    EXPECT_EQ(log_[3], "child-front began 1");
+    EXPECT_EQ(log_[6], "sibling-drawn-last began 1");
+}
+
+TEST_F(TouchTest, NodesThatDoNotRunOrArePausedGetNothingHiddenOnesDo) {
+    Node* paused = touchable("paused", true, true);
+    Node* hidden = touchable("hidden", true, false);
+    Node* detached = Node::create();
+    hub()->addListenerWithSceneGraphPriority(listener("detached", true, true), detached);
+    paused->pause();
+    hidden->setVisible(false);
+    tap();
+    EXPECT_EQ(log_, (Log{"hidden began 0", "hidden ended 0"}));
+
+    // A claimer paused mid-touch misses the rest of it.
+    log_.clear();
+    hub()->dispatchTouchBegan(0, Vec2(5, 5));
+    hidden->pause();
+    hub()->dispatchTouchEnded(0, Vec2(5, 5));
+    EXPECT_EQ(log_, (Log{"hidden began 0"}));
+    EXPECT_EQ(hub()->getActiveTouchCount(), 0u);
+}
+
+TEST_F(TouchTest, SeveralFingersAreTrackedByIdentifier) {
+    Node* left = touchable("left", true, true);
+    touchable("right", true, true);
+    // The front one ("right") claims finger 1; once it is gone, finger 2 goes to "left".
+    hub()->dispatchTouchBegan(1, Vec2(5, 5));
+    scene_->getChildren().back()->pause();
+    hub()->dispatchTouchBegan(2, Vec2(6, 6));
+    hub()->dispatchTouchMoved(2, Vec2(7, 7));
+    hub()->dispatchTouchEnded(1, Vec2(5, 5));
+    hub()->dispatchTouchEnded(2, Vec2(7, 7));
+    EXPECT_EQ(log_, (Log{"right began 1", "left began 2", "left moved 2", "left ended 2"}));
+    EXPECT_EQ(left->getChildrenCount(), 0u);
+}
+
+TEST_F(TouchTest, ListenersAddedOrRemovedDuringADispatchTakeEffectAfterIt) {
+    Node* front = Node::create();
+    Node* back = Node::create();
+    scene_->addChild(back);
+    scene_->addChild(front);
+    auto* backListener = listener("back", false, false);
+    hub()->addListenerWithSceneGraphPriority(backListener, back);
+    auto* frontListener = TouchOneByOneListener::create();
+    frontListener->onTouchBegan = [&](Touch*, Event*) {
+        log_.push_back("front began");
+        hub()->removeListener(backListener);  // not called, even in this dispatch
+        hub()->addListenerWithFixedPriority(listener("added", false, false), -1);
+        return false;
+    };
+    hub()->addListenerWithSceneGraphPriority(frontListener, front);
+    hub()->dispatchTouchBegan(0, Vec2(5, 5));
+    EXPECT_EQ(log_, (Log{"front began"}));
+    log_.clear();
+    hub()->removeListener(frontListener);
+    hub()->dispatchTouchBegan(1, Vec2(5, 5));
+    EXPECT_EQ(log_, (Log{"added began 1"}));
+}
+
+TEST_F(TouchTest, ANodeMayRemoveItselfFromItsOwnTouchCallback) {
+    Node* node = Node::create();
+    scene_->addChild(node);
+    frames(1);  // the scene alone holds it
+    auto* l = TouchOneByOneListener::create();
+    l->onTouchBegan = [node](Touch*, Event*) { return true; };
+    l->onTouchEnded = [node, this](Touch*, Event*) {
+        node->removeFromParent();
+        log_.push_back(node->getParent() ? "attached" : "detached");  // still alive here
+    };
+    hub()->addListenerWithSceneGraphPriority(l, node);
+    const size_t before = hub()->getListenerCount();
+    tap();
+    EXPECT_EQ(log_, (Log{"detached"}));
+    EXPECT_EQ(scene_->getChildrenCount(), 0u);
+    EXPECT_EQ(hub()->getListenerCount(), before - 1);
+}
+
+TEST_F(TouchTest, ListenersFollowTheirNodeThroughReparentingAndGoWithCleanup) {
+    Node* node = touchable("node", true, true);
+    Node* other = Node::create();
+    scene_->addChild(other);
+    node->retain();
+    node->removeFromParentAndCleanup(false);
+    other->addChild(node);
+    node->release();
+    tap();
+    EXPECT_EQ(log_, (Log{"node began 0", "node ended 0"}));
+    other->removeChild(node);  // cleanup drops the listener
+    const size_t count = hub()->getListenerCount();
+    EXPECT_EQ(count, 0u);
+}
+
+TEST_F(TouchTest, CustomEventsGoByNameInRegistrationOrderWithUserData) {
+    int payload = 42;
+    std::vector<std::string> got;
+    hub()->addCustomListener("go", [&](CustomEvent* e) {
+        got.push_back("first " + std::to_string(*static_cast<int*>(e->getUserData())));
+    });
+    hub()->addCustomListener("other", [&](CustomEvent*) { got.push_back("other"); });
+    hub()->addCustomListener("go", [&](CustomEvent* e) { got.push_back("second " + e->getEventName()); });
+    Node* sleeping = Node::create();  // not running: its listener hears nothing
+    hub()->addListenerWithSceneGraphPriority(
+        CustomEventListener::create("go", [&](CustomEvent*) { got.push_back("sleeping"); }), sleeping);
+    hub()->dispatchCustomEvent("go", &payload);
+    EXPECT_EQ(got, (std::vector<std::string>{"first 42", "second go"}));
+    hub()->removeCustomListeners("go");
+    got.clear();
+    hub()->dispatchCustomEvent("go");
+    hub()->dispatchCustomEvent("other");
+    EXPECT_EQ(got, (std::vector<std::string>{"other"}));
+}
+
+TEST_F(TouchTest, AccelerationReachesLayersOnlyWhileTheAccelerometerIsOn) {
+    struct Tilt : Layer {
+        void onAcceleration(float, float y, float) override { readings.push_back(y); }
+        std::vector<float> readings;
+    };
+    auto* layer = new Tilt();
+    layer->init();
+    layer->autorelease();
+    scene_->addChild(layer);
+    Acceleration upright;
+    upright.y = -1;
+    hub()->dispatchAcceleration(upright);
+    layer->setAccelerometerEnabled(true);
+    EXPECT_TRUE(Device::isAccelerometerEnabled());
+    hub()->dispatchAcceleration(upright);
+    Device::setAccelerometerEnabled(false);
+    hub()->dispatchAcceleration(upright);
+    Device::setAccelerometerEnabled(true);
+    layer->pause();
+    hub()->dispatchAcceleration(upright);
+    EXPECT_EQ(layer->readings, (std::vector<float>{-1.f}));
+    layer->setAccelerometerEnabled(false);
+    EXPECT_FALSE(layer->isAccelerometerEnabled());
+}
+
+}  // namespace
