@@ -1,5 +1,8 @@
 #include "Director.h"
 
+#include <atomic>
+#include <mutex>
+
 #include "ActionManager.h"
 #include "EventHub.h"
 #include "FadeTransition.h"
@@ -11,20 +14,33 @@
 namespace lumen {
 
 namespace {
-Director* instance = nullptr;
+// Other threads reach the director only through postToGameThread, under this lock; creation and
+// teardown happen on the game thread under it too.
+std::mutex instanceMutex;
+std::atomic<Director*> instance{nullptr};
 }  // namespace
 
 Director* Director::getInstance() {
-    if (!instance) instance = new Director();
-    return instance;
+    Director* director = instance.load(std::memory_order_acquire);
+    if (director) return director;
+    std::lock_guard<std::mutex> lock(instanceMutex);
+    if (!instance.load(std::memory_order_relaxed)) instance.store(new Director(), std::memory_order_release);
+    return instance.load(std::memory_order_relaxed);
+}
+
+void Director::postToGameThread(std::function<void()> function) {
+    std::lock_guard<std::mutex> lock(instanceMutex);
+    if (Director* director = instance.load(std::memory_order_acquire)) {
+        director->scheduler_->runOnGameThread(std::move(function));
+    }
 }
 
 void Director::reset() {
-    if (instance) {
-        instance->tearDown();
-        Director* old = instance;
-        instance = nullptr;
-        delete old;
+    if (Director* director = instance.load(std::memory_order_acquire)) {
+        director->tearDown();
+        std::lock_guard<std::mutex> lock(instanceMutex);
+        instance.store(nullptr, std::memory_order_release);
+        delete director;
     }
     AutoreleasePool::drain();
 }

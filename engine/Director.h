@@ -63,8 +63,11 @@ public:
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
     EventHub* getEventHub() const { return eventHub_; }
-    // Shorthand for the scheduler's thread-safe queue.
+    // Shorthand for the scheduler's thread-safe queue (game thread: the director exists).
     void runOnGameThread(std::function<void()> function);
+    // From any thread: queues the function for the game thread, or drops it when no director
+    // exists (before the launch, or while a test tears the engine down).
+    static void postToGameThread(std::function<void()> function);
 
     // Called whenever a scene becomes the running one (the host's trace).
     void setSceneObserver(std::function<void(Scene*)> observer) { sceneObserver_ = observer; }

@@ -31,7 +31,7 @@ void postWithValue(lumen::Director* director, const std::string& name, bool valu
 // callback only queues; the game thread then runs the delay as an action of the running scene,
 // which drops the post when that scene leaves first. No running scene: the answer is dropped.
 void postAfterDelay(float delay, PostStep post) {
-    lumen::Director::getInstance()->runOnGameThread([delay, post] {
+    lumen::Director::postToGameThread([delay, post] {
         lumen::Director* director = lumen::Director::getInstance();
         lumen::Scene* scene = director->getRunningScene();
         if (!scene) return;
@@ -43,7 +43,7 @@ void postAfterDelay(float delay, PostStep post) {
 
 // Listeners run on the game thread only, so an immediate post waits for the next frame.
 void postNextFrame(const std::string& name) {
-    lumen::Director::getInstance()->runOnGameThread(
+    lumen::Director::postToGameThread(
         [name] { lumen::Director::getInstance()->getEventHub()->dispatchCustomEvent(name); });
 }
 
