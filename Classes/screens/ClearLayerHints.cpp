@@ -1,0 +1,254 @@
+// The result screen's hint pop-ups: the explanation, the hint list and the video prompt.
+#include "ClearLayer.h"
+
+#include "GameConstants.h"
+#include "HintRules.h"
+#include "MenuItemSpriteFrame.h"
+#include "NativeInterface.h"
+#include "PrivateUserDefault.h"
+#include "ScreenWidgets.h"
+#include "StageManager.h"
+
+using lumen::Vec2;
+
+namespace {
+
+const lumen::Color4B kVeil(255, 255, 255, 180);
+
+int currentStage() { return StageManager::getInstance()->getCurrStage(); }
+
+lumen::Label* blackLabel(const std::string& text, float size, lumen::TextHAlignment align) {
+    lumen::Label* label =
+        lumen::Label::createWithTTF(text, FONT_FILES[2], size, lumen::Size::ZERO, align);
+    if (label) label->setTextColor(lumen::Color4B(0, 0, 0, 255));
+    return label;
+}
+
+lumen::Rect boxOf(const lumen::Node* node) { return node ? node->getBoundingBox() : lumen::Rect(); }
+
+}  // namespace
+
+void ClearLayer::buildFirstHintPopUp() {
+    if (auto* veil = lumen::ColorLayer::create(kVeil, winSize.width, winSize.height)) {
+        veil->setPosition(0.f, 0.f);
+        addChild(veil, 23, 23);
+    }
+    lumen::Sprite* board = lumen::Sprite::createWithSpriteFrameName("pop_bg_1.png");
+    if (board) {
+        board->setPosition(winCenter);
+        addChild(board, 24, 24);
+    }
+    const lumen::Rect box = boxOf(board);
+    if (lumen::Sprite* heading = lumen::Sprite::createWithSpriteFrameName("text_first.png")) {
+        heading->setAnchorPoint(Vec2(0.5f, 1.f));
+        heading->setPosition(box.getMidX(), box.getMaxY() - 15.f);
+        addChild(heading, 25, 25);
+    }
+    if (lumen::Label* text = blackLabel(
+            "ヒントは各ステージに3つあり、\nより詳しい内容になっていくので\n困ったときに使ってみましょう。",
+            13.f, lumen::TextHAlignment::CENTER)) {
+        text->setPosition(box.getMidX(), box.getMidY());
+        addChild(text, 26, 26);
+    }
+    if (MenuItemSpriteFrame* close = ScreenWidgets::greyButton(
+            "pop_btn_close.png", [this](lumen::RefCounted* sender) { closeFirstHintPopUp(sender); })) {
+        close->setAnchorPoint(Vec2(0.5f, 0.f));
+        close->setPosition(box.getMidX(), box.getMinY() + 20.f);
+        if (lumen::Menu* menu = lumen::Menu::create(close)) {
+            menu->setPosition(0.f, 0.f);
+            addChild(menu, 27, 27);
+        }
+    }
+    ScreenWidgets::setTagRangeVisible(this, kFirstHintFirstTag, kFirstHintLastTag, false);
+}
+
+void ClearLayer::buildHintListPopUp() {
+    if (auto* veil = lumen::ColorLayer::create(kVeil, winSize.width, winSize.height)) {
+        veil->setPosition(0.f, 0.f);
+        addChild(veil, 28, 28);
+    }
+    lumen::Sprite* board = lumen::Sprite::createWithSpriteFrameName("pop_bg_2.png");
+    if (board) {
+        board->setPosition(winCenter);
+        addChild(board, 29, 29);
+    }
+    const lumen::Rect box = boxOf(board);
+    lumen::Sprite* heading = lumen::Sprite::createWithSpriteFrameName("text_hint.png");
+    if (heading) {
+        heading->setAnchorPoint(Vec2(0.5f, 1.f));
+        heading->setPosition(box.getMidX(), box.getMaxY() - 15.f);
+        addChild(heading, 30, 30);
+    }
+
+    static const char* const kOffIcons[3] = {"hint_icon_1_off.png", "hint_icon_2_off.png",
+                                             "hint_icon_3_off.png"};
+    static const char* const kOffers[3] = {"ヒント1を見る", "ヒント2を見る", "ヒント3を見る"};
+    lumen::Rect iconBox;
+    for (int k = 0; k < 3; ++k) {
+        const int iconTag = 31 + 3 * k;
+        lumen::Sprite* icon = lumen::Sprite::createWithSpriteFrameName(kOffIcons[k]);
+        if (icon) {
+            icon->setAnchorPoint(Vec2(0.f, 1.f));
+            if (k == 0) {
+                icon->setPosition(box.getMinX() + 15.f, boxOf(heading).getMinY() - 35.f);
+            } else {
+                icon->setPosition(iconBox.getMinX(), iconBox.getMinY() - 20.f);
+            }
+            addChild(icon, iconTag, iconTag);
+            iconBox = icon->getBoundingBox();
+        }
+        hintIcons[k] = icon;
+
+        MenuItemSpriteFrame* button = MenuItemSpriteFrame::create(
+            "hint_text_off.png", "hint_text_off.png",
+            [this](lumen::RefCounted* sender) { hintStepTouched(sender); });
+        if (button) {
+            button->setTag(k + 1);
+            button->setAnchorPoint(Vec2(0.f, 0.5f));
+            button->setPosition(iconBox.getMaxX(), iconBox.getMidY());
+            if (k > 0) button->setSelectedColor(ScreenWidgets::kGrey);
+            if (lumen::Menu* menu = lumen::Menu::create(button)) {
+                menu->setPosition(0.f, 0.f);
+                addChild(menu, iconTag + 1, iconTag + 1);
+            }
+        }
+        hintButtons[k] = button;
+
+        lumen::Label* label = blackLabel(kOffers[k], 10.f, lumen::TextHAlignment::LEFT);
+        if (label) {
+            const lumen::Rect buttonBox = boxOf(button);
+            label->setAnchorPoint(Vec2(0.f, 0.5f));
+            label->setPosition(buttonBox.getMinX() + 20.f, buttonBox.getMidY());
+            addChild(label, iconTag + 2, iconTag + 2);
+        }
+        hintLabels[k] = label;
+    }
+
+    hintContentLabel = blackLabel("", 11.f, lumen::TextHAlignment::CENTER);
+    if (hintContentLabel) {
+        hintContentLabel->setPosition(winCenter);
+        addChild(hintContentLabel, kHintContentTag, kHintContentTag);
+    }
+    if (MenuItemSpriteFrame* close = ScreenWidgets::greyButton(
+            "pop_btn_close.png", [this](lumen::RefCounted* sender) { closeSecondHintPopUp(sender); })) {
+        close->setAnchorPoint(Vec2(0.5f, 0.f));
+        close->setPosition(box.getMidX(), box.getMinY() + 20.f);
+        if (lumen::Menu* menu = lumen::Menu::create(close)) {
+            menu->setPosition(0.f, 0.f);
+            addChild(menu, 41, 41);
+        }
+    }
+    ScreenWidgets::setTagRangeVisible(this, kHintListFirstTag, kHintListLastTag, false);
+}
+
+void ClearLayer::buildVideoPopUp() {
+    if (auto* veil = lumen::ColorLayer::create(kVeil, winSize.width, winSize.height)) {
+        veil->setPosition(0.f, 0.f);
+        addChild(veil, 42, 42);
+    }
+    lumen::Sprite* board = lumen::Sprite::createWithSpriteFrameName("pop_bg_1.png");
+    if (board) {
+        board->setPosition(winCenter);
+        addChild(board, 43, 43);
+    }
+    const lumen::Rect box = boxOf(board);
+    if (lumen::Label* text = blackLabel(
+            "動画を視聴してヒントを\n解放しますか?\n(動画は10~30秒程度です)\n\n※動画は最後まで視聴してください。",
+            13.f, lumen::TextHAlignment::CENTER)) {
+        text->setAnchorPoint(Vec2(0.5f, 1.f));
+        text->setPosition(box.getMidX(), box.getMaxY() - 10.f);
+        addChild(text, 45, 45);
+    }
+    MenuItemSpriteFrame* no = ScreenWidgets::greyButton(
+        "pop_btn_no.png", [this](lumen::RefCounted* sender) { closeThirdHintPopUp(sender); });
+    MenuItemSpriteFrame* yes = ScreenWidgets::greyButton(
+        "pop_btn_yes.png", [this](lumen::RefCounted* sender) { yesTouchedThirdHintPopUp(sender); });
+    if (no && yes) {
+        no->setAnchorPoint(Vec2(0.5f, 0.f));
+        yes->setAnchorPoint(Vec2(0.5f, 0.f));
+        if (lumen::Menu* menu = lumen::Menu::create(no, yes)) {
+            menu->alignItemsHorizontallyWithPadding(20.f);
+            menu->setPosition(box.getMidX(), box.getMinY() + 20.f);
+            addChild(menu, 46, 46);
+        }
+    }
+    ScreenWidgets::setTagRangeVisible(this, kVideoFirstTag, kVideoLastTag, false);
+}
+
+void ClearLayer::hintTouched(lumen::RefCounted*) {
+    onSceneEnter(SceneCode::Play);
+    ScreenWidgets::playSe("SE_btn.mp3");
+    if (PrivateUserDefault::getValue("Quendrel_FirstHintTime", 0) != 0) {
+        showSecondHintPopUp(true);
+    } else {
+        PrivateUserDefault::setValue("Quendrel_FirstHintTime", 1);
+        showFirstHintPopUp(true);
+    }
+}
+
+void ClearLayer::showFirstHintPopUp(bool show) {
+    setSwallowForLayer(dynamic_cast<lumen::ColorLayer*>(getChildByTag(kFirstHintFirstTag)), show);
+    ScreenWidgets::setTagRangeVisible(this, kFirstHintFirstTag, kFirstHintLastTag, show);
+}
+
+void ClearLayer::showSecondHintPopUp(bool show) {
+    setSwallowForLayer(dynamic_cast<lumen::ColorLayer*>(getChildByTag(kHintListFirstTag)), show);
+    updateHintState();
+    ScreenWidgets::setTagRangeVisible(this, kHintListFirstTag, kHintListLastTag, show);
+    if (show && !HintRules::stageHasHints(currentStage())) {
+        ScreenWidgets::setTagRangeVisible(this, 31, 39, false);
+    }
+}
+
+void ClearLayer::showThirdHintPopUp(bool show) {
+    setSwallowForLayer(dynamic_cast<lumen::ColorLayer*>(getChildByTag(kVideoFirstTag)), show);
+    ScreenWidgets::setTagRangeVisible(this, kVideoFirstTag, kVideoLastTag, show);
+}
+
+void ClearLayer::closeFirstHintPopUp(lumen::RefCounted*) {
+    ScreenWidgets::playSe("SE_btn.mp3");
+    showFirstHintPopUp(false);
+    showSecondHintPopUp(true);
+}
+
+void ClearLayer::closeSecondHintPopUp(lumen::RefCounted*) {
+    onSceneEnter(SceneCode::ResultAtRest);
+    ScreenWidgets::playSe("SE_btn.mp3");
+    showSecondHintPopUp(false);
+}
+
+void ClearLayer::hintStepTouched(lumen::RefCounted* sender) {
+    ScreenWidgets::playSe("SE_choice.mp3");
+    auto* node = dynamic_cast<lumen::Node*>(sender);
+    selectedHint = node ? node->getTag() : 0;
+    showThirdHintPopUp(true);
+}
+
+void ClearLayer::closeThirdHintPopUp(lumen::RefCounted*) {
+    ScreenWidgets::playSe("SE_choice.mp3");
+    selectedHint = 0;
+    showThirdHintPopUp(false);
+}
+
+void ClearLayer::yesTouchedThirdHintPopUp(lumen::RefCounted*) {
+    ScreenWidgets::playSe("SE_choice.mp3");
+    HintRules::startVideo();
+}
+
+bool ClearLayer::showVideoAd() {
+    return HintRules::showVideoAd();
+}
+
+void ClearLayer::rewardVideoComplete(lumen::CustomEvent*) {
+    HintRules::videoCompleted(selectedHint);
+    updateHintState();
+    showThirdHintPopUp(false);
+}
+
+void ClearLayer::updateHintState() {
+    HintRules::updateHintState(currentStage(), hintIcons, hintButtons, hintLabels, hintContentLabel);
+}
+
+void ClearLayer::setHintContent(lumen::Label* label, const std::string& text) {
+    HintRules::setHintContent(label, text, currentStage());
+}
