@@ -8,6 +8,7 @@
 #include "GameLayer.h"
 #include "GameViewHelper.h"
 #include "HelpLayer.h"
+#include "HintRules.h"
 #include "InputLayer.h"
 #include "MenuItemSpriteFrame.h"
 #include "ModalLayer.h"
@@ -18,6 +19,7 @@
 #include "SelectLayer.h"
 #include "SoundManager.h"
 #include "StageManager.h"
+#include "StageUnlockRule.h"
 #include "TitleLayer.h"
 
 using lumen::Color3B;
@@ -29,9 +31,7 @@ namespace {
 
 const Color3B kGrey(166, 166, 166);
 const Color4B kBlackText(0, 0, 0, 255);
-const Color4B kWhiteText(255, 255, 255, 255);
 const Color4B kVeil(255, 255, 255, 180);
-constexpr int kLastStage = 10;
 constexpr int kSilentStage = 8;
 constexpr int kNativeAdStage = 3;
 
@@ -41,10 +41,6 @@ void playSe(const char* file) {
 
 int currentStage() {
     return StageManager::getInstance()->getCurrStage();
-}
-
-bool stageHasHints(int stage) {
-    return stage >= 1 && stage < kLastStage;
 }
 
 lumen::Vec2 winSize() {
@@ -538,27 +534,7 @@ void GameScene::gameClear() {
 }
 
 void GameScene::applyUnlockRule(int current, bool cleared) {
-    if (current > kLastStage) return;
-    int clearedCount = 0;
-    for (int j = 1; j <= kLastStage; ++j) {
-        if (PrivateUserDefault::getIsClearStage(j) == StageState::Cleared) {
-            ++clearedCount;
-        } else if (j == current && cleared) {
-            PrivateUserDefault::setIsClearStage(current, StageState::Cleared);
-            ++clearedCount;
-        }
-    }
-    int lastOpened = 0;
-    switch (clearedCount) {
-        case 2: lastOpened = 6; break;
-        case 4: lastOpened = 9; break;
-        case 9: lastOpened = kLastStage; break;
-        default: return;
-    }
-    for (int j = 1; j <= lastOpened; ++j) {
-        if (j == current || PrivateUserDefault::getIsClearStage(j) == StageState::Cleared) continue;
-        PrivateUserDefault::setIsClearStage(j, StageState::Unlocked);
-    }
+    StageUnlockRule::apply(current, cleared);
 }
 
 // --- menu pop-up and sharing --------------------------------------------------------------------
@@ -713,7 +689,7 @@ void GameScene::showSecondHintPopUp(bool show) {
     setSwallowForLayer(colorLayerByTag(kHintListFirstTag), show);
     updateHintState();
     setTagRangeVisible(kHintListFirstTag, kHintListLastTag, show);
-    if (show && !stageHasHints(stage)) setTagRangeVisible(30, 38, false);
+    if (show && !HintRules::stageHasHints(stage)) setTagRangeVisible(30, 38, false);
 }
 
 void GameScene::closeSecondHintPopUp(lumen::RefCounted*) {
@@ -742,82 +718,25 @@ void GameScene::closeThirdHintPopUp(lumen::RefCounted*) {
 
 void GameScene::yesTouchedThirdHintPopUp(lumen::RefCounted*) {
     playSe("SE_choice.mp3");
-    SoundManager::getInstance()->pauseBackgroundMusic();
-    if (showVideoAd()) return;
-    SoundManager::getInstance()->resumeBackgroundMusic();
-    if (!getIsConnected()) {
-        lumen::showMessageBox("接続を確認してお試しください。", "インターネットに\n接続できませんでした。");
-    } else {
-        lumen::showMessageBox("時間を置いて再度お試しください。", "動画を表示できませんでした。");
-    }
+    HintRules::startVideo();
 }
 
 bool GameScene::showVideoAd() {
-    if (!getIsConnected()) return false;
-    if (getIncentiveVideoAdType() == "S" && isEnableShowVideoAdStir()) return showVideoAdStir();
-    return false;
+    return HintRules::showVideoAd();
 }
 
 void GameScene::rewardVideoComplete(lumen::CustomEvent*) {
-    SoundManager::getInstance()->resumeBackgroundMusic();
-    StageManager* run = StageManager::getInstance();
-    switch (selectedHint) {
-        case 1: run->setisUsedHint1(true); break;
-        case 2: run->setisUsedHint2(true); break;
-        case 3: run->setisUsedHint3(true); break;
-        default: break;
-    }
+    HintRules::videoCompleted(selectedHint);
     updateHintState();
     showThirdHintPopUp(false);
 }
 
 void GameScene::updateHintState() {
-    const int stage = currentStage();
-    if (stage == kLastStage) {
-        setHintContent(hintContentLabel, HINT_TEXTS[3 * (stage - 1)]);
-        return;
-    }
-    // A stage without a row in the hint table shows no hints.
-    if (!stageHasHints(stage)) return;
-
-    StageManager* run = StageManager::getInstance();
-    const bool used[3] = {run->getisUsedHint1(), run->getisUsedHint2(), run->getisUsedHint3()};
-    static const char* const kOnIcons[3] = {"hint_icon_1_on.png", "hint_icon_2_on.png",
-                                            "hint_icon_3_on.png"};
-    for (int k = 0; k < 3; ++k) {
-        if (!used[k]) continue;
-        if (hintIcons[k]) hintIcons[k]->setSpriteFrame(kOnIcons[k]);
-        if (MenuItemSpriteFrame* button = hintButtons[k]) {
-            button->setNormalImage(lumen::Sprite::createWithSpriteFrameName("hint_text_on.png"));
-            button->setSelectedImage(lumen::Sprite::createWithSpriteFrameName("hint_text_on.png"));
-            button->setEnabled(false);
-            button->setColor(Color3B::WHITE);
-        }
-        setHintContent(hintLabels[k], HINT_TEXTS[3 * (stage - 1) + k]);
-    }
-    if (used[2]) return;
-    auto setButton = [this](int k, bool enabled, const Color3B& color) {
-        if (!hintButtons[k]) return;
-        hintButtons[k]->setEnabled(enabled);
-        hintButtons[k]->setColor(color);
-    };
-    if (used[0]) {
-        setButton(1, true, Color3B::WHITE);
-    } else {
-        setButton(1, false, kGrey);
-    }
-    if (used[1]) {
-        setButton(1, false, Color3B::WHITE);
-        setButton(2, true, Color3B::WHITE);
-    } else {
-        setButton(2, false, kGrey);
-    }
+    HintRules::updateHintState(currentStage(), hintIcons, hintButtons, hintLabels, hintContentLabel);
 }
 
 void GameScene::setHintContent(lumen::Label* label, const std::string& text) {
-    if (!label || text.empty()) return;
-    label->setTextColor(currentStage() == kLastStage ? kBlackText : kWhiteText);
-    label->setString(text);
+    HintRules::setHintContent(label, text, currentStage());
 }
 
 // --- score bookkeeping --------------------------------------------------------------------------
