@@ -261,6 +261,8 @@ TEST_F(ActionsTest, AnimateShowsEachFrameInTurnAndKeepsTheLast) {
     auto* animate = Animate::create(Animation::create(frameList, 0.05f));
     EXPECT_FLOAT_EQ(animate->getDuration(), 0.15f);
     sprite->runAction(animate);
+    // On a node that is not a sprite it does nothing.
+    node_->runAction(Animate::create(Animation::create(frameList, 0.05f)));
     std::vector<std::string> shown;
     for (int i = 0; i < 12; ++i) {
         frames(1);
@@ -271,10 +273,6 @@ TEST_F(ActionsTest, AnimateShowsEachFrameInTurnAndKeepsTheLast) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(sprite->getContentSize(), Size(30.f, 5.f));
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 0);
-
-    // On a node that is not a sprite it does nothing.
-    node_->runAction(Animate::create(Animation::create(frameList, 0.05f)));
-    frames(12);
     EXPECT_EQ(node_->getNumberOfRunningActions(), 0);
 }
 
