@@ -122,7 +122,7 @@ TEST_P(OverlayStep, SegmentsLightOnePerStepAndNextTurnsUsableWithTheLast) {
         return n;
     };
     EXPECT_EQ(lit(), 1) << "the first at once";
-    // Nothing behind the overlay reacts, and Next does nothing yet .
+    // Nothing behind the overlay reacts, and Next does nothing yet.
     lumen::Node* back = screen->getChildByTag(SelectLayer::kBackgroundTag);
     ASSERT_TRUE(harness.tapNode(menuItem(back, SelectLayer::kDoorMenuTag)));
     ASSERT_TRUE(harness.tapNode(menuItem(screen, SelectLayer::kHeaderMenuTag, 0)));
