@@ -111,6 +111,11 @@ TEST_F(Result, EveryScreenCountsThePlayAndReportsItsSceneCodes) {
     EXPECT_EQ(countOf(callList(), "onSceneEnter(2)"), 1u);
     harness.advance(2.f);
     EXPECT_EQ(PrivateUserDefault::getPlayCount(), 5) << "once per screen";
+    // The opening mark has grown to its full size above everything.
+    const std::vector<lumen::Sprite*> marks = harness.findAllByFrame("main_mark.png");
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks.front()->getLocalZOrder(), ClearLayer::kMarkZ);
+    EXPECT_FLOAT_EQ(marks.front()->getScale(), 150.f);
 }
 
 TEST_F(Result, ReplayAndStageSelectWithTheirReports) {
