@@ -55,8 +55,8 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setContentSize(win);
     setPosition(win.width / 2.f, win.height / 2.f);
-    for (size_t i = 0; i < items.size(); ++i)
-        if (items[i]) addChild(items[i], static_cast<int>(i));
+    for (MenuItem* item : items)
+        if (item) addChild(item);
 
     auto* listener = TouchOneByOneListener::create();
     listener->setSwallowTouches(true);

@@ -38,6 +38,9 @@ protected:
     void SetUp() override {
         Director::reset();
         SpriteFrameCache::getInstance()->removeAll();
+        View* view = View::createWithFrameSize("test", Size(640.f, 1136.f));
+        view->setDesignResolutionSize(320.f, 568.f, ResolutionPolicy::FIXED_WIDTH);
+        Director::getInstance()->setView(view);
         Director::getInstance()->setContentScaleFactor(2.f);
         scene_ = Scene::create();
         Director::getInstance()->runWithScene(scene_);
@@ -364,6 +367,20 @@ TEST_F(MenuTest, AlignmentCentresItemsOnTheMenu) {
     menu_->alignItemsVerticallyWithPadding(10.f);
     EXPECT_EQ(item_->getPosition(), Vec2(0.f, 15.f));
     EXPECT_EQ(other_->getPosition(), Vec2(0.f, -25.f));
+
+    // Two rows, 40 high each and 5 apart; a row's items share the window width.
+    MenuItem* third = MenuItem::create();
+    third->setContentSize(Size(40.f, 40.f));
+    menu_->addChild(third);
+    menu_->alignItemsInColumns({2, 1});
+    EXPECT_NEAR(item_->getPositionX(), -320.f / 6.f, 1e-3f);
+    EXPECT_NEAR(other_->getPositionX(), 320.f / 6.f, 1e-3f);
+    EXPECT_EQ(item_->getPositionY(), 22.5f);
+    EXPECT_EQ(other_->getPositionY(), 22.5f);
+    EXPECT_EQ(third->getPosition(), Vec2(0.f, -22.5f));
+
+    // A new menu sits at the window's centre.
+    EXPECT_EQ(Menu::create()->getPosition(), Vec2(160.f, 284.f));
 }
 
 // --- progress bar -----------------------------------------------------------------------------
