@@ -6,6 +6,7 @@
 #include "HelpLayer.h"
 #include "LoadingOverlay.h"
 #include "MenuItemSpriteFrame.h"
+#include "ModalLayer.h"
 #include "NativeInterface.h"
 #include "PrivateUserDefault.h"
 #include "ScreenWidgets.h"
@@ -189,12 +190,70 @@ void SelectLayer::titleTouched(lumen::RefCounted*) {
     }
 }
 
-void SelectLayer::helpTouched(lumen::RefCounted*) {
+void SelectLayer::helpTouched(lumen::RefCounted* sender) {
     ScreenWidgets::playSe("SE_btn.mp3");
+    if (PrivateUserDefault::getClearStageCount() > 8) {
+        if (auto* button = dynamic_cast<lumen::SpriteMenuItem*>(sender)) {
+            button->setNormalImage(lumen::Sprite::createWithSpriteFrameName("select_btn_help_3.png"));
+            button->setSelectedImage(lumen::Sprite::createWithSpriteFrameName("select_btn_help_3.png"));
+            button->setEnabled(false);
+        }
+        showKeyPopup();
+        return;
+    }
     if (HelpLayer* help = HelpLayer::create(nullptr)) {
         help->setPosition(0.f, 0.f);
         addChild(help, kHelpZ);
     }
+}
+
+void SelectLayer::showKeyPopup() {
+    ModalLayer* popup = ModalLayer::create();
+    if (!popup) return;
+    const Vec2 centre(0.5f * winSize.width, 0.5f * winSize.height);
+    if (auto* dim = lumen::ColorLayer::create(lumen::Color4B(255, 255, 255, 180), winSize.width,
+                                              winSize.height)) {
+        popup->addChild(dim);
+    }
+    if (lumen::Sprite* board = lumen::Sprite::createWithSpriteFrameName("pop_bg_3.png")) {
+        board->setPosition(centre);
+        popup->addChild(board);
+        const lumen::Size size = board->getContentSize();
+        if (lumen::Sprite* caption = lumen::Sprite::createWithSpriteFrameName("text_item.png")) {
+            caption->setAnchorPoint(Vec2(0.5f, 1.f));
+            caption->setPosition(0.5f * size.width, 0.93f * size.height);
+            board->addChild(caption);
+        }
+        if (lumen::Sprite* key = lumen::Sprite::createWithSpriteFrameName("item_key_1.png")) {
+            key->setPosition(0.5f * size.width, 0.5f * size.height);
+            board->addChild(key);
+        }
+        if (MenuItemSpriteFrame* close = ScreenWidgets::greyButton(
+                "pop_btn_close.png", [this](lumen::RefCounted* sender) { closeItemTouched(sender); })) {
+            close->setAnchorPoint(Vec2(0.5f, 0.f));
+            close->setPosition(0.5f * size.width, 0.07f * size.height);
+            if (lumen::Menu* menu = lumen::Menu::create(close)) {
+                menu->setPosition(0.f, 0.f);
+                board->addChild(menu);
+            }
+        }
+    }
+    addChild(popup, kHelpZ);
+    keyPopup = popup;
+}
+
+void SelectLayer::closeItemTouched(lumen::RefCounted*) {
+    if (keyPopup) {
+        keyPopup->removeFromParent();
+        keyPopup = nullptr;
+    }
+    if (lumen::Sprite* key = lumen::Sprite::createWithSpriteFrameName("item_key_1.png")) {
+        key->setPosition(0.5f * winSize.width, 0.5f * winSize.height);
+        addChild(key, kHelpZ);
+        const lumen::Size box = key->getBoundingBox().size;
+        key->runAction(lumen::MoveTo::create(kKeyFlight, Vec2(box.width / 2.f, box.height / 2.f)));
+    }
+    StageManager::getInstance()->setIsGetKey(true);
 }
 
 void SelectLayer::soundTouched(lumen::RefCounted* sender) {

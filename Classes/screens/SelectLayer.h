@@ -22,6 +22,8 @@ public:
     static constexpr int kLoadingFirstTag = 16;  // the veil; 16 to 21
     static constexpr int kHelpZ = 100;
     static constexpr int kGridSize = 12;
+    // Seconds the taken key takes to reach the lower left.
+    static constexpr float kKeyFlight = 0.5f;
 
     static SelectLayer* create();
     bool init() override;
@@ -31,6 +33,8 @@ public:
     void initMainSelect();
     void titleTouched(lumen::RefCounted* sender);
     void helpTouched(lumen::RefCounted* sender);
+    // Closes the key-item pop-up: the key flies from the centre to the lower left and is taken.
+    void closeItemTouched(lumen::RefCounted* sender);
     void soundTouched(lumen::RefCounted* sender);
     void stageItemTouched(lumen::RefCounted* sender);
     void showLoading(bool show);
@@ -42,6 +46,7 @@ public:
     const std::vector<lumen::Sprite*>& getGaugeSegments() const { return gaugeSegments; }
     MenuItemSpriteFrame* getNextButton() const { return nextButton; }
     lumen::Sprite* getLoadingIcon() const { return loadingIcon; }
+    lumen::Layer* getKeyPopup() const { return keyPopup; }
 
 protected:
     SelectLayer() = default;
@@ -50,6 +55,7 @@ protected:
 private:
     void buildHeader();
     void buildGrid();
+    void showKeyPopup();
 
     lumen::Size winSize;
     std::vector<lumen::MenuItem*> stageItems;  // one reference each

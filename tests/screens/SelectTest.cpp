@@ -236,4 +236,50 @@ TEST_F(Select, BuildingClearsTheUsedHintsAndHelpAndDoorWork) {
     EXPECT_NE(dynamic_cast<TitleLayer*>(harness.scene()), nullptr);
 }
 
+TEST_F(Select, HelpWithMoreThanEightStoredClearsHandsOverTheKeyInstead) {
+    PrivateUserDefault::setClearStageCount(9);
+    StageManager::getInstance()->setIsGetKey(false);
+    storeStates({1, 1, 1, 0, 0, 0, 0, 0, 0, 0});
+    SelectLayer* screen = enterSelect();
+    auto* help = dynamic_cast<lumen::SpriteMenuItem*>(menuItem(screen, SelectLayer::kHeaderMenuTag, 0));
+    ASSERT_NE(help, nullptr);
+    auto frameOf = [](const lumen::Node* image) {
+        auto* sprite = dynamic_cast<const lumen::Sprite*>(image);
+        return sprite ? sprite->getFrameName() : std::string();
+    };
+    EXPECT_EQ(frameOf(help->getNormalImage()), "select_btn_help_2.png");
+
+    ASSERT_TRUE(harness.tapNode(help));
+    harness.step(2);
+    EXPECT_TRUE(traced("effect SE_btn.mp3"));
+    EXPECT_EQ(frameOf(help->getNormalImage()), "select_btn_help_3.png");
+    EXPECT_EQ(frameOf(help->getSelectedImage()), "select_btn_help_3.png");
+    EXPECT_FALSE(help->isEnabled());
+    EXPECT_TRUE(harness.findByClassName("HelpLayer").empty());
+    EXPECT_EQ(countOf(callList(), "onSceneEnter(3)"), 0u);
+    ASSERT_NE(screen->getKeyPopup(), nullptr);
+
+    // The pop-up takes every touch but its close button's.
+    trace.clear();
+    ASSERT_TRUE(harness.tapNode(gridItem(screen, 1)));
+    EXPECT_FALSE(traced("effect SE_choice.mp3"));
+    EXPECT_FALSE(StageManager::getInstance()->getIsGetKey());
+
+    ASSERT_TRUE(harness.tapNode(harness.findByFrame("pop_btn_close.png")));
+    EXPECT_EQ(screen->getKeyPopup(), nullptr);
+    EXPECT_TRUE(StageManager::getInstance()->getIsGetKey());
+    lumen::Sprite* key = harness.findByFrame("item_key_1.png");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->getParent(), screen);
+    // A frame or two into its flight from the centre.
+    EXPECT_NEAR(key->getPositionX(), 160.f, 12.f);
+    EXPECT_NEAR(key->getPositionY(), 284.f, 20.f);
+    harness.advance(SelectLayer::kKeyFlight + 0.1f);
+    const lumen::Rect box = host::Harness::worldBox(key);
+    EXPECT_FLOAT_EQ(box.getMinX(), 0.f);
+    EXPECT_FLOAT_EQ(box.getMinY(), 0.f);
+    EXPECT_TRUE(harness.tapNode(gridItem(screen, 1)));
+    EXPECT_TRUE(traced("effect SE_choice.mp3")) << "the grid works again";
+}
+
 }  // namespace
