@@ -201,10 +201,12 @@ void ClearLayer::buildBottomMenu() {
 void ClearLayer::onEnter() {
     lumen::Node::onEnter();
     const int stage = currentStage();
-    if (!isEndingScreen()) onSceneEnter(SceneCode::ResultEntered);
+    // The stage as entered: Next may raise the current stage before the delay ends.
+    const bool ending = isEndingScreen();
+    if (!ending) onSceneEnter(SceneCode::ResultEntered);
     enableMicBlow(false);
     runAction(lumen::Sequence::create(lumen::DelayTime::create(0.65f),
-                                      lumen::CallFunc::create([this] { deferredSceneEnter(); })));
+                                      lumen::CallFunc::create([this, ending] { deferredSceneEnter(ending); })));
     lumen::EventHub* hub = lumen::Director::getInstance()->getEventHub();
     if (auto* storage = lumen::CustomEventListener::create(
             "PermissionsResultExternalStorage",
@@ -219,8 +221,8 @@ void ClearLayer::onEnter() {
     }
 }
 
-void ClearLayer::deferredSceneEnter() {
-    if (!isEndingScreen()) onSceneEnter(SceneCode::ResultAtRest);
+void ClearLayer::deferredSceneEnter(bool ending) {
+    if (!ending) onSceneEnter(SceneCode::ResultAtRest);
 }
 
 void ClearLayer::onEnterStorageResult(lumen::CustomEvent* event) {

@@ -116,7 +116,7 @@ private:
     void buildVideoPopUp();
     void trueExit();
     bool isEndingScreen() const;
-    void deferredSceneEnter();
+    void deferredSceneEnter(bool ending);
     void onEnterStorageResult(lumen::CustomEvent* event);
 
     GameMode gameMode = GameMode::Normal;

@@ -118,6 +118,21 @@ TEST_F(Result, EveryScreenCountsThePlayAndReportsItsSceneCodes) {
     EXPECT_FLOAT_EQ(marks.front()->getScale(), 150.f);
 }
 
+TEST_F(Result, RestCodeFollowsTheStageAsEnteredWhenNextComesFirst) {
+    // Next from stage 9 makes stage 10 current before the screen is at rest.
+    lumen::SystemSeam::setRandomSource([] { return 0u; });
+    clearFirst(9);
+    ClearLayer* screen = result(9, true, "t");
+    ASSERT_TRUE(harness.tapNode(bottom(screen, 2)));
+    EXPECT_EQ(StageManager::getInstance()->getCurrStage(), 10);
+    harness.advance(0.7f);
+    const std::vector<std::string> calls = callList();
+    const auto loading = std::find(calls.begin(), calls.end(), "onSceneEnter(4)");
+    ASSERT_NE(loading, calls.end());
+    EXPECT_EQ(std::count(loading, calls.end(), "onSceneEnter(2)"), 1);
+    lumen::SystemSeam::setRandomSource(nullptr);
+}
+
 TEST_F(Result, ReplayAndStageSelectWithTheirReports) {
     ClearLayer* screen = result(5, false);
     ASSERT_TRUE(harness.tapNode(bottom(screen, 1)));
