@@ -21,6 +21,7 @@
 #include "StageManager.h"
 #include "StageUnlockRule.h"
 #include "TitleLayer.h"
+#include "TouchBarrier.h"
 
 using lumen::Color3B;
 using lumen::Color4B;
@@ -425,12 +426,14 @@ lumen::ColorLayer* GameScene::colorLayerByTag(int tag) const {
 void GameScene::schedulePendingPause() {
     stopActionByTag(kPendingPauseTag);
     lumen::Sequence* pause = lumen::Sequence::create(
-        lumen::DelayTime::create(0.1f), lumen::CallFunc::create([] {
-            SoundManager::getInstance()->pauseAllSound();
-            Director::getInstance()->pause();
-        }));
+        lumen::DelayTime::create(0.1f), lumen::CallFunc::create([] { pauseBehindPopUp(); }));
     pause->setTag(kPendingPauseTag);
     runAction(pause);
+}
+
+void GameScene::pauseBehindPopUp() {
+    SoundManager::getInstance()->pauseAllSound();
+    Director::getInstance()->pause();
 }
 
 void GameScene::cancelPendingPause() {
@@ -448,17 +451,7 @@ void GameScene::showNativeAdAgainIfNeeded() {
 }
 
 void GameScene::setSwallowForLayer(lumen::ColorLayer* layer, bool swallow) {
-    if (!layer) return;
-    lumen::EventHub* hub = Director::getInstance()->getEventHub();
-    if (!swallow) {
-        hub->removeListenersForNode(layer);
-        return;
-    }
-    lumen::TouchOneByOneListener* listener = lumen::TouchOneByOneListener::create();
-    if (!listener) return;
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](lumen::Touch*, lumen::Event*) { return true; };
-    hub->addListenerWithSceneGraphPriority(listener, layer);
+    TouchBarrier::set(layer, swallow);
 }
 
 // --- end of a stage -----------------------------------------------------------------------------
@@ -603,6 +596,12 @@ void GameScene::musicFadeIn() {
 
 void GameScene::helpTouched(lumen::RefCounted*) {
     playSe("SE_choice.mp3");
+    // Left pending, the menu's pause would fire during the help's closing and freeze the help
+    // on screen; the help pauses the director anyway, so the pause happens now.
+    if (isPausePending()) {
+        cancelPendingPause();
+        pauseBehindPopUp();
+    }
     if (HelpLayer* help = HelpLayer::create(nullptr)) {
         help->setPosition(0.f, 0.f);
         addChild(help, 100);

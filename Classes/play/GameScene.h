@@ -140,6 +140,8 @@ private:
     // Pauses the effects and the director 0.1 s from now, unless cancelled first.
     void schedulePendingPause();
     void cancelPendingPause();
+    // Pauses the effects and the director; the music plays on.
+    static void pauseBehindPopUp();
     void leaveScene();
     void showNativeAdAgainIfNeeded();
     void applyUnlockRule(int currentStage, bool cleared);

@@ -3,6 +3,7 @@
 #include "GameLayer.h"
 #include "PrivateUserDefault.h"
 #include "StageManager.h"
+#include "TouchBarrier.h"
 
 GameStage::GameStage() {
     isConstructed = true;
@@ -31,17 +32,7 @@ void GameStage::onTouchesMoved(const std::vector<lumen::Touch*>&, lumen::Event*)
 void GameStage::onTouchesEnded(const std::vector<lumen::Touch*>&, lumen::Event*) {}
 
 void GameStage::setSwallowForLayer(lumen::ColorLayer* layer, bool swallow) {
-    if (!layer) return;
-    lumen::EventHub* hub = lumen::Director::getInstance()->getEventHub();
-    if (!swallow) {
-        hub->removeListenersForNode(layer);
-        return;
-    }
-    lumen::TouchOneByOneListener* listener = lumen::TouchOneByOneListener::create();
-    if (!listener) return;
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](lumen::Touch*, lumen::Event*) { return true; };
-    hub->addListenerWithSceneGraphPriority(listener, layer);
+    TouchBarrier::set(layer, swallow);
 }
 
 GameLayer* GameStage::getGameLayer() const {

@@ -54,6 +54,75 @@ INSTANTIATE_TEST_SUITE_P(Stages, PlaySceneBuild,
                                            BuildCase{0, "STAGE 00", nullptr},
                                            BuildCase{11, "STAGE 11", nullptr}));
 
+// The top bar ends 10 points from the right edge and 5 below the top, its buttons 15 x s apart.
+void expectTopBarInTheCorner(GameScene* scene, float s) {
+    ASSERT_NE(scene->topMenu, nullptr);
+    ASSERT_EQ(scene->topMenu->getChildren().size(), 2u);
+    const lumen::Size win = lumen::Director::getInstance()->getWinSize();
+    const lumen::Rect hint = host::Harness::worldBox(scene->topMenu->getChildren()[0]);
+    const lumen::Rect menu = host::Harness::worldBox(scene->topMenu->getChildren()[1]);
+    EXPECT_NEAR(menu.getMaxX(), win.width - 10.f, 1e-3);
+    EXPECT_NEAR(hint.getMaxY(), win.height - 5.f, 1e-3);
+    EXPECT_NEAR(menu.getMinX() - hint.getMaxX(), 15.f * s, 1e-3);
+}
+
+TEST_F(PlayTest, PopUpLayoutAgainstTheirBoards) {
+    GameScene* scene = enter(1);
+    expectTopBarInTheCorner(scene, 1.f);
+    using host::Harness;
+    const float near = 1e-3f;
+
+    // Menu pop-up: rows stand on their y, centred on W/2; the close button 20 above the bottom.
+    const lumen::Rect board = Harness::worldBox(scene->getChildByTag(17));
+    const lumen::Rect title = Harness::worldBox(scene->getChildByTag(18));
+    EXPECT_NEAR(title.getMaxY(), board.getMaxY() - 15.f, near);
+    const lumen::Rect replay = Harness::worldBox(menuItem(scene, 19, 0));
+    const lumen::Rect select = Harness::worldBox(menuItem(scene, 19, 1));
+    const lumen::Rect help = Harness::worldBox(menuItem(scene, 20, 0));
+    const lumen::Rect share = Harness::worldBox(menuItem(scene, 20, 1));
+    const float firstRow = board.getMaxY() - title.size.height - replay.size.height - 30.f;
+    EXPECT_NEAR(replay.getMinY(), firstRow, near);
+    EXPECT_NEAR(select.getMinY(), firstRow, near);
+    EXPECT_NEAR(select.getMinX() - replay.getMaxX(), 20.f, near);
+    EXPECT_NEAR((replay.getMinX() + select.getMaxX()) / 2.f, 160.f, near);
+    EXPECT_NEAR(help.getMinY(), firstRow - help.size.height - 25.f, near);
+    EXPECT_NEAR(share.getMinY(), help.getMinY(), near);
+    EXPECT_NEAR((help.getMinX() + share.getMaxX()) / 2.f, 160.f, near);
+    const lumen::Rect close = Harness::worldBox(menuItem(scene, 21));
+    EXPECT_NEAR(close.getMinY(), board.getMinY() + 20.f, near);
+    EXPECT_NEAR(close.getMidX(), board.getMidX(), near);
+
+    // Hint list: icons down the left of the board, each button right of its icon, labels inside.
+    const lumen::Rect list = Harness::worldBox(scene->getChildByTag(28));
+    const lumen::Rect heading = Harness::worldBox(scene->getChildByTag(29));
+    EXPECT_NEAR(heading.getMaxY(), list.getMaxY() - 15.f, near);
+    lumen::Rect above = heading;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const lumen::Rect icon = Harness::worldBox(scene->getChildByTag(30 + 3 * k));
+        EXPECT_NEAR(icon.getMinX(), list.getMinX() + 15.f, near);
+        EXPECT_NEAR(icon.getMaxY(), above.getMinY() - (k == 0 ? 35.f : 20.f), near);
+        const lumen::Rect button = Harness::worldBox(menuItem(scene, 31 + 3 * k));
+        EXPECT_NEAR(button.getMinX(), icon.getMaxX(), near);
+        EXPECT_NEAR(button.getMidY(), icon.getMidY(), near);
+        const lumen::Node* label = scene->getChildByTag(32 + 3 * k);
+        EXPECT_NEAR(Harness::worldBox(label).getMinX(), button.getMinX() + 20.f, near);
+        EXPECT_NEAR(Harness::worldBox(label).getMidY(), button.getMidY(), near);
+        above = icon;
+    }
+    EXPECT_LT(Harness::worldBox(menuItem(scene, 37)).getMaxX(), list.getMaxX());
+
+    // Video confirmation: the text 10 below the top, "no" then "yes" 20 apart above the bottom.
+    const lumen::Rect prompt = Harness::worldBox(scene->getChildByTag(42));
+    EXPECT_NEAR(Harness::worldBox(scene->getChildByTag(44)).getMaxY(), prompt.getMaxY() - 10.f, near);
+    EXPECT_EQ(scene->getChildByTag(43), nullptr);
+    const lumen::Rect no = Harness::worldBox(menuItem(scene, 45, 0));
+    const lumen::Rect yes = Harness::worldBox(menuItem(scene, 45, 1));
+    EXPECT_NEAR(no.getMinY(), prompt.getMinY() + 20.f, near);
+    EXPECT_NEAR(yes.getMinX() - no.getMaxX(), 20.f, near);
+    EXPECT_NEAR((no.getMinX() + yes.getMaxX()) / 2.f, prompt.getMidX(), near);
+}
+
 class ShortWindow : public PlayTest {
 protected:
     static host::HarnessOptions shortFrame() {
@@ -75,6 +144,7 @@ TEST_F(ShortWindow, HudShrinksWhileMarginsStay) {
     EXPECT_NEAR(scene->getChildByTag(GameScene::kStageTitleTag)->getScale(), s, 1e-5);
     ASSERT_FALSE(scene->topMenu->getChildren().empty());
     EXPECT_NEAR(scene->topMenu->getChildren()[0]->getScale(), s, 1e-5);
+    expectTopBarInTheCorner(scene, s);
 }
 
 TEST_F(PlayTest, FirstPlayShowsHelpOnceReportingItBeforeThePlayScene) {
@@ -102,32 +172,36 @@ TEST_F(PlayTest, FirstPlayShowsHelpOnceReportingItBeforeThePlayScene) {
 }
 
 TEST_F(PlayTest, HelpFromTheMenuPopUpPausesAgainWhenItCloses) {
-    GameScene* scene = enter(2);
-    scene->menuTouched(nullptr);
-    harness.step(6);
-    ASSERT_TRUE(paused());
-    ASSERT_TRUE(harness.tapNode(menuItem(scene, 20, 0)));  // help
-    auto* help = harness.find<HelpLayer>();
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(paused());
+    // After the pop-up has paused, and within its 0.1 s (its pause must not hit the help's close).
+    for (int framesOpen : {6, 2}) {
+        SCOPED_TRACE(framesOpen);
+        GameScene* scene = enter(2);
+        scene->menuTouched(nullptr);
+        harness.step(framesOpen);
+        ASSERT_TRUE(harness.tapNode(menuItem(scene, 20, 0)));  // help
+        auto* help = harness.find<HelpLayer>();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(paused());
+        EXPECT_FALSE(scene->isPausePending());
 
-    lumen::Node* close = menuItem(help, HelpLayer::kCloseMenuTag);
-    trace.clear();
-    harness.press(host::Harness::worldCentre(close));
-    harness.step(1);
-    harness.release(host::Harness::worldCentre(close));
-    EXPECT_FALSE(paused());
-    // A second press during the close sequence does nothing.
-    harness.tapNode(close);
-    harness.advance(0.35f);
-    EXPECT_EQ(harness.find<HelpLayer>(), nullptr);
-    EXPECT_TRUE(paused());
-    EXPECT_EQ(traceCount("effect SE_btn.mp3"), 1u);
+        lumen::Node* close = menuItem(help, HelpLayer::kCloseMenuTag);
+        trace.clear();
+        harness.press(host::Harness::worldCentre(close));
+        harness.step(1);
+        harness.release(host::Harness::worldCentre(close));
+        EXPECT_FALSE(paused());
+        // A second press during the close sequence does nothing.
+        harness.tapNode(close);
+        harness.advance(0.35f);
+        EXPECT_EQ(harness.find<HelpLayer>(), nullptr);
+        EXPECT_TRUE(paused());
+        EXPECT_EQ(traceCount("effect SE_btn.mp3"), 1u);
 
-    ASSERT_TRUE(harness.tapNode(menuItem(scene, 21)));  // close the menu pop-up
-    EXPECT_FALSE(paused());
-    harness.advance(0.3f);
-    EXPECT_FALSE(paused());
+        ASSERT_TRUE(harness.tapNode(menuItem(scene, 21)));  // close the menu pop-up
+        EXPECT_FALSE(paused());
+        harness.advance(0.3f);
+        EXPECT_FALSE(paused());
+    }
 }
 
 // --- end of a stage -----------------------------------------------------------------------------
