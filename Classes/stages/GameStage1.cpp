@@ -8,21 +8,6 @@
 
 namespace {
 
-RoomStageParams stage1Params() {
-    RoomStageParams p;
-    p.stageNumber = 1;
-    p.roomCount = 3;
-    p.startRoom = 1;
-    p.rightArrowShown = true;
-    p.itemFrameTag = 0;
-    p.commentTag = 13;
-    p.commentLabelTag = 14;
-    p.leftArrowTag = 11;
-    p.rightArrowTag = 12;
-    p.itemPopUpTag = 16;
-    return p;
-}
-
 constexpr int kRoom1Tag = 1;
 constexpr int kRoom2Tag = 5;
 constexpr int kRoom3Tag = 8;
@@ -30,7 +15,7 @@ constexpr int kBookTag = 3;
 
 }  // namespace
 
-GameStage1::GameStage1() : RoomStage(stage1Params()) {}
+GameStage1::GameStage1() : RoomStage(1) {}
 
 GameStage1* GameStage1::create() {
     auto* stage = new GameStage1();

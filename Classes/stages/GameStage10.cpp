@@ -1,26 +1,12 @@
 #include "GameStage10.h"
 
-namespace {
+#include <utility>
 
-RoomStageParams stage10Params() {
-    RoomStageParams p;
-    p.stageNumber = 10;
-    p.roomCount = 1;
-    p.startRoom = 1;
-    p.leftArrowShown = false;
-    p.rightArrowShown = false;
-    p.itemFrameTag = 1;
-    p.commentTag = 9;
-    p.commentLabelTag = 10;
-    p.leftArrowTag = 7;
-    p.rightArrowTag = 8;
-    p.itemPopUpTag = 11;
-    return p;
-}
+#include "GameScene.h"
+#include "ObjectSprite.h"
+#include "Sprite.h"
 
-}  // namespace
-
-GameStage10::GameStage10() : RoomStage(stage10Params()) {}
+GameStage10::GameStage10() : RoomStage(10) {}
 
 GameStage10* GameStage10::create() {
     auto* stage = new GameStage10();
@@ -30,3 +16,15 @@ GameStage10* GameStage10::create() {
 bool GameStage10::buildRooms() { return addRoomRow({2}); }
 
 void GameStage10::update(float) {}
+
+void GameStage10::showComment(std::string text) {
+    GameScene* scene = getGameScene();
+    if (scene && scene->getIsGameOver()) return;
+    RoomStage::showComment(std::move(text));
+    commentWindow->setPosition(0.5f * winSize.width, itemFrame->getBoundingBox().getMaxY() + 5.f);
+}
+
+void GameStage10::hideComment() {
+    RoomStage::hideComment();
+    commentWindow->setPosition(commentWindow->homePosition);
+}

@@ -9,6 +9,9 @@ public:
     static GameStage10* create();
     const char* getClassName() const override { return "GameStage10"; }
     void update(float dt) override;
+    // The comment window comes back for a comment and goes off the screen when hidden.
+    void showComment(std::string text) override;
+    void hideComment() override;
 
     using RoomStage::removeItemFromList;
 

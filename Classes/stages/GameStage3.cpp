@@ -1,35 +1,27 @@
 #include "GameStage3.h"
 
+#include "ItemSprite.h"
 #include "ObjectSprite.h"
 
-namespace {
-
-RoomStageParams stage3Params() {
-    RoomStageParams p;
-    p.stageNumber = 3;
-    p.roomCount = 2;
-    p.startRoom = 1;
-    p.leftArrowShown = false;
-    p.rightArrowShown = true;
-    p.itemFrameTag = 5;
-    p.commentTag = 18;
-    p.commentLabelTag = 19;
-    p.leftArrowTag = 16;
-    p.rightArrowTag = 17;
-    p.itemPopUpTag = 20;
-    return p;
-}
-
-}  // namespace
-
-GameStage3::GameStage3() : RoomStage(stage3Params()) {}
+GameStage3::GameStage3() : RoomStage(3) {}
 
 GameStage3* GameStage3::create() {
     auto* stage = new GameStage3();
     return lumen::finishCreate(stage, stage->init());
 }
 
-bool GameStage3::buildRooms() { return addRoomRow({6, 9}); }
+namespace {
+constexpr int kRoom2Tag = 9;
+}
+
+bool GameStage3::buildRooms() { return addRoomRow({6, kRoom2Tag}); }
+
+lumen::Vec2 GameStage3::slotInItemSpace(const ItemSprite* item, const lumen::Vec2& slot) const {
+    lumen::Node* room2 = getChildByTag(kRoom2Tag);
+    lumen::Node* holder = room2 ? room2->getChildByTag(item->room) : nullptr;
+    if (!holder) return RoomStage::slotInItemSpace(item, slot);
+    return holder->convertToNodeSpace(convertToWorldSpace(slot));
+}
 
 void GameStage3::update(float) {}
 

@@ -26,4 +26,6 @@ public:
 protected:
     GameStage3();
     bool buildRooms() override;
+    // Its items fly inside room 2's objects (the rooster), through world space.
+    lumen::Vec2 slotInItemSpace(const ItemSprite* item, const lumen::Vec2& slot) const override;
 };

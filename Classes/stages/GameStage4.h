@@ -11,6 +11,7 @@ class GameStage4 : public RoomStage {
 public:
     static GameStage4* create();
     const char* getClassName() const override { return "GameStage4"; }
+    bool init() override;
     void update(float dt) override;
 
     ObjectSprite* timerBoard = nullptr;
@@ -25,4 +26,6 @@ public:
 protected:
     GameStage4();
     bool buildRooms() override;
+    // The countdown stands still while the pop-up is open.
+    void itemPopUpShown(bool show) override { timerRunning = !show; }
 };

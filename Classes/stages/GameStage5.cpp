@@ -2,27 +2,7 @@
 
 #include "NativeInterface.h"
 
-namespace {
-
-RoomStageParams stage5Params() {
-    RoomStageParams p;
-    p.stageNumber = 5;
-    p.roomCount = 1;
-    p.startRoom = 2;
-    p.leftArrowShown = false;
-    p.rightArrowShown = false;
-    p.itemFrameTag = 0;
-    p.commentTag = 9;
-    p.commentLabelTag = 10;
-    p.leftArrowTag = 7;
-    p.rightArrowTag = 8;
-    p.itemPopUpTag = 11;
-    return p;
-}
-
-}  // namespace
-
-GameStage5::GameStage5() : RoomStage(stage5Params()) {}
+GameStage5::GameStage5() : RoomStage(5) {}
 
 GameStage5* GameStage5::create() {
     auto* stage = new GameStage5();

@@ -2,27 +2,7 @@
 
 #include "NativeInterface.h"
 
-namespace {
-
-RoomStageParams stage6Params() {
-    RoomStageParams p;
-    p.stageNumber = 6;
-    p.roomCount = 4;
-    p.startRoom = 0;
-    p.leftArrowShown = true;
-    p.rightArrowShown = true;
-    p.itemFrameTag = 1;
-    p.commentTag = 24;
-    p.commentLabelTag = 25;
-    p.leftArrowTag = 22;
-    p.rightArrowTag = 23;
-    p.itemPopUpTag = 26;
-    return p;
-}
-
-}  // namespace
-
-GameStage6::GameStage6() : RoomStage(stage6Params()) {}
+GameStage6::GameStage6() : RoomStage(6) {}
 
 GameStage6* GameStage6::create() {
     auto* stage = new GameStage6();
@@ -34,6 +14,11 @@ bool GameStage6::buildRooms() { return addRoomRow({2, 6, 11, 16}); }
 void GameStage6::update(float) {}
 
 void GameStage6::showInterstitialAd() { showInterstitialAdWithCount(0); }
+
+void GameStage6::panelPopUpClosed(ItemSprite* closedPanel) {
+    updateMonkeyFrame();
+    RoomStage::panelPopUpClosed(closedPanel);
+}
 
 void GameStage6::updateMonkeyFrame() {}
 

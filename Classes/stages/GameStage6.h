@@ -26,4 +26,6 @@ public:
 protected:
     GameStage6();
     bool buildRooms() override;
+    // The monkeys take their poses again before the panel goes.
+    void panelPopUpClosed(ItemSprite* panel) override;
 };

@@ -27,4 +27,8 @@ public:
 protected:
     GameStage7();
     bool buildRooms() override;
+    // The fuse stands still while the pop-up is open.
+    void itemPopUpShown(bool show) override;
+    // The raccoon dog has given its panel away.
+    void panelPopUpClosed(ItemSprite* closedPanel) override;
 };

@@ -31,4 +31,6 @@ public:
 protected:
     GameStage8();
     bool buildRooms() override;
+    // The cabinet's items fly inside the cabinet in room 1.
+    lumen::Vec2 slotInItemSpace(const ItemSprite* item, const lumen::Vec2& slot) const override;
 };

@@ -2,27 +2,7 @@
 
 #include "ItemSprite.h"
 
-namespace {
-
-RoomStageParams stage9Params() {
-    RoomStageParams p;
-    p.stageNumber = 9;
-    p.roomCount = 2;
-    p.startRoom = 1;
-    p.leftArrowShown = false;
-    p.rightArrowShown = true;
-    p.itemFrameTag = 1;
-    p.commentTag = 16;
-    p.commentLabelTag = 17;
-    p.leftArrowTag = 14;
-    p.rightArrowTag = 15;
-    p.itemPopUpTag = 20;
-    return p;
-}
-
-}  // namespace
-
-GameStage9::GameStage9() : RoomStage(stage9Params()) {}
+GameStage9::GameStage9() : RoomStage(9) {}
 
 GameStage9* GameStage9::create() {
     auto* stage = new GameStage9();

@@ -1,6 +1,7 @@
 #include "RoomStage.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ColorLayer.h"
 #include "Director.h"
@@ -42,9 +43,56 @@ lumen::Vec2 visibleCentre() {
     return lumen::Vec2(o.x + s.width * 0.5f, o.y + s.height * 0.5f);
 }
 
+RoomStageParams row(int stage, int rooms, int start, bool left, bool right, int itemFrame,
+                    int comment, int label, int leftArrow, int rightArrow, int popUp) {
+    RoomStageParams p;
+    p.stageNumber = stage;
+    p.roomCount = rooms;
+    p.startRoom = start;
+    p.leftArrowShown = left;
+    p.rightArrowShown = right;
+    p.itemFrameTag = itemFrame;
+    p.commentTag = comment;
+    p.commentLabelTag = label;
+    p.leftArrowTag = leftArrow;
+    p.rightArrowTag = rightArrow;
+    p.itemPopUpTag = popUp;
+    return p;
+}
+
+std::array<RoomStageParams, 10> buildStageParams() {
+    std::array<RoomStageParams, 10> rows{{
+        // stage, rooms, start room, arrows shown, item frame, comment, label, arrows, pop-up
+        row(1, 3, 1, false, true, 0, 13, 14, 11, 12, 16),
+        row(2, 1, 1, false, false, 0, 6, 7, 4, 5, 9),
+        row(3, 2, 1, false, true, 5, 18, 19, 16, 17, 20),
+        row(4, 1, 1, false, false, 0, 8, 9, 6, 7, 12),
+        row(5, 1, 2, false, false, 0, 9, 10, 7, 8, 11),
+        row(6, 4, 0, true, true, 1, 24, 25, 22, 23, 26),  // a ring, 0-based
+        row(7, 1, 1, false, false, 4, 14, 15, 12, 13, 16),
+        row(8, 3, 2, true, true, 1, 23, 24, 21, 22, 25),
+        row(9, 2, 1, false, true, 1, 16, 17, 14, 15, 20),
+        row(10, 1, 1, false, false, 1, 9, 10, 7, 8, 11),
+    }};
+    for (int stage : {6, 7, 9, 10}) rows[stage - 1].marksItemMoving = false;
+    rows[6].commentOffScreen = true;
+    rows[7].boxedItemTag = 14;
+    rows[8].straightensInFlight = true;
+    rows[9].popUpStoresPanel = false;
+    rows[9].popUpSound = false;
+    rows[9].closeRemovesPanel = false;
+    return rows;
+}
+
 }  // namespace
 
-RoomStage::RoomStage(const RoomStageParams& stageParams) : params(stageParams) {}
+const RoomStageParams& RoomStageParams::forStage(int stageNumber) {
+    static const std::array<RoomStageParams, 10> rows = buildStageParams();
+    if (stageNumber < 1 || stageNumber > static_cast<int>(rows.size())) return rows[0];
+    return rows[static_cast<size_t>(stageNumber - 1)];
+}
+
+RoomStage::RoomStage(int stageNumber) : params(RoomStageParams::forStage(stageNumber)) {}
 
 bool RoomStage::init() {
     // The layer's own init: the stage base's would turn the accelerometer on.
@@ -82,7 +130,12 @@ bool RoomStage::buildCommentBox() {
     commentWindow = ObjectSprite::create(0, GObjectType::TextFrame, true, false, nullptr);
     if (!commentWindow) return false;
     commentWindow->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
-    commentWindow->setPosition(0.5f * winSize.width, itemFrame->getBoundingBox().getMaxY() + 5.f);
+    if (params.commentOffScreen) {
+        commentWindow->setPosition(-0.5f * winSize.width, -1000.f);
+    } else {
+        commentWindow->setPosition(0.5f * winSize.width,
+                                   itemFrame->getBoundingBox().getMaxY() + 5.f);
+    }
     commentWindow->setVisible(false);
     addChild(commentWindow, params.commentTag, params.commentTag);
 
@@ -264,26 +317,35 @@ void RoomStage::addItemToList(ItemSprite* item) {
         itemSlotPosition(static_cast<int>(items.size()), item->boxFrameRect.size);
     if (item->room == 0) return;
 
-    item->isMovingToBox = true;
+    if (params.marksItemMoving) item->isMovingToBox = true;
     item->isInItemBox = true;
-    lumen::Vec2 target = slot;
-    if (lumen::Node* roomNode = getChildByTag(item->room)) target = roomNode->convertToNodeSpace(slot);
+    const lumen::Vec2 target = slotInItemSpace(item, slot);
     item->setSpriteFrame(item->boxFrameName);
     item->setScale(0.5f);
+    std::vector<lumen::FiniteTimeAction*> flight{
+        lumen::MoveTo::create(kFlightTime, target),
+        lumen::ScaleTo::create(kFlightTime, item->baseScale)};
+    if (params.straightensInFlight) flight.push_back(lumen::RotateTo::create(kFlightTime, 0.f));
     item->runAction(lumen::Sequence::create(
-        lumen::Spawn::create(lumen::MoveTo::create(kFlightTime, target),
-                             lumen::ScaleTo::create(kFlightTime, item->baseScale)),
+        lumen::Spawn::create(flight),
         lumen::CallFunc::create([this, item, slot] { itemBoxed(item, slot); })));
+}
+
+lumen::Vec2 RoomStage::slotInItemSpace(const ItemSprite* item, const lumen::Vec2& slot) const {
+    lumen::Node* roomNode = getChildByTag(item->room);
+    return roomNode ? roomNode->convertToNodeSpace(slot) : slot;
 }
 
 void RoomStage::itemBoxed(ItemSprite* item, const lumen::Vec2& slot) {
     item->canTouch = true;
-    item->isMovingToBox = false;
+    if (params.marksItemMoving) item->isMovingToBox = false;
     items.push_back(item);
     item->retain();
     item->removeFromParentAndCleanup(false);
     item->setPosition(slot);
-    addChild(item, item->getLocalZOrder(), item->getTag());
+    const int order = params.boxedItemTag >= 0 ? params.boxedItemTag : item->getLocalZOrder();
+    const int tag = params.boxedItemTag >= 0 ? params.boxedItemTag : item->getTag();
+    addChild(item, order, tag);
     item->release();
     item->homePosition = slot;
 }
@@ -357,17 +419,20 @@ void RoomStage::showItemPopUp(bool show, ItemSprite* item) {
             image->setSpriteFrame(item->boxFrameName);
         }
         popupItem = item;
-        if (item->type == GItemType::Panel) {
+        if (params.popUpStoresPanel && item->type == GItemType::Panel) {
             PrivateUserDefault::setIsExistsPanel(params.stageNumber, true);
         }
     }
+    itemPopUpShown(show);
     setSwallowForLayer(itemPopUpShade, show);
-    if (show) playSound("SE_item_get.mp3");
+    if (show && params.popUpSound) playSound("SE_item_get.mp3");
     leftArrowMenu->setEnabled(!show);
     rightArrowMenu->setEnabled(!show);
     setTopMenuEnabled(!show);
 
     if (show) {
+        // A close still running would hide the pop-up just opened on another item.
+        itemPopUpBoard->stopAllActions();
         itemPopUpBoard->runAction(lumen::Sequence::create(
             lumen::CallFunc::create([this] { setItemPopUpVisible(true); }),
             lumen::EaseBounceOut::create(lumen::ScaleTo::create(kPopUpOpenTime, 1.f))));
@@ -383,20 +448,22 @@ void RoomStage::closeItemTouched(lumen::RefCounted*) {
     if (itemPopUpClosing) return;
     itemPopUpClosing = true;
     playSound("SE_btn.mp3");
-    showItemPopUp(false, popupItem);
+    // The item is taken now: a tap on another item during the close would replace popupItem.
+    ItemSprite* item = popupItem;
+    showItemPopUp(false, item);
     runAction(lumen::Sequence::create(lumen::DelayTime::create(kPopUpCloseTime),
-                                      lumen::CallFunc::create([this] { itemPopUpClosed(); })));
+                                      lumen::CallFunc::create([this, item] { itemPopUpClosed(item); })));
 }
 
-void RoomStage::itemPopUpClosed() {
+void RoomStage::itemPopUpClosed(ItemSprite* item) {
     itemPopUpClosing = false;
-    ItemSprite* item = popupItem;
     if (!item) return;
-    if (item->type == GItemType::Panel) {
-        // Its ownership is the stored flag; the node goes, and so does the pointer to it.
-        popupItem = nullptr;
-        item->removeFromParentAndCleanup(true);
+    if (params.closeRemovesPanel && item->type == GItemType::Panel) {
+        if (popupItem == item) popupItem = nullptr;  // the pointer goes with the node
+        panelPopUpClosed(item);
     } else {
         addItemToList(item);
     }
 }
+
+void RoomStage::panelPopUpClosed(ItemSprite* panel) { panel->removeFromParentAndCleanup(true); }

@@ -34,6 +34,18 @@ struct RoomStageParams {
     int leftArrowTag = 0;
     int rightArrowTag = 0;
     int itemPopUpTag = 0;  // T: shade T, board T + 1, title T + 2, image T + 3, close T + 4
+
+    // Where the stages' copies of the furniture differ.
+    bool commentOffScreen = false;   // the comment box parked wholly outside the screen
+    bool marksItemMoving = true;     // isMovingToBox set for the flight into the box
+    bool straightensInFlight = false;  // the flight also turns the item back to 0 degrees
+    int boxedItemTag = -1;           // drawing order and tag of a boxed item; -1 keeps its own
+    bool popUpStoresPanel = true;    // a panel is stored as found when its pop-up opens
+    bool popUpSound = true;          // "SE_item_get.mp3" when the pop-up opens
+    bool closeRemovesPanel = true;   // false: the close boxes every item, panels too
+
+    // The row of the stage with the number (1 to 10); stage 1's row outside that range.
+    static const RoomStageParams& forStage(int stageNumber);
 };
 
 class RoomStage : public GameStage {
@@ -70,7 +82,7 @@ public:
     float baseScale = 1.f;
 
 protected:
-    explicit RoomStage(const RoomStageParams& params);
+    explicit RoomStage(int stageNumber);
 
     // The stage's own rooms and objects, built between the comment box and the arrows; false
     // when something could not be created.
@@ -86,6 +98,13 @@ protected:
 
     lumen::Node* popUpNode(int offset) const;
 
+    // The slot point in the space the item flies in (its room's, by the item's room tag).
+    virtual lumen::Vec2 slotInItemSpace(const ItemSprite* item, const lumen::Vec2& slot) const;
+    // Called as the pop-up opens (true) or starts closing (false) on an item.
+    virtual void itemPopUpShown(bool /*show*/) {}
+    // A panel's pop-up has closed: its ownership is the stored flag, so the node goes.
+    virtual void panelPopUpClosed(ItemSprite* panel);
+
 private:
     bool buildItemFrame();
     bool buildCommentBox();
@@ -93,7 +112,7 @@ private:
     bool buildItemPopUp();
     void shiftRooms(float dx);
     void setItemPopUpVisible(bool visible);
-    void itemPopUpClosed();
+    void itemPopUpClosed(ItemSprite* item);
     void itemBoxed(ItemSprite* item, const lumen::Vec2& slot);
     void setArrowsEnabled(bool enabled);
     void setTopMenuEnabled(bool enabled);

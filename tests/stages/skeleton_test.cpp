@@ -4,7 +4,11 @@
 
 #include "ColorLayer.h"
 #include "GameStage1.h"
+#include "GameStage10.h"
 #include "GameStage3.h"
+#include "GameStage4.h"
+#include "GameStage7.h"
+#include "GameStage8.h"
 #include "GameStage9.h"
 #include "Label.h"
 #include "Lumen.h"
@@ -204,6 +208,164 @@ TEST_F(Stage1Skeleton, PanelIsStoredWhenThePopUpOpensAndRemovedAfterTheClose) {
     EXPECT_EQ(book->getChildByTag(ObjectSprite::kAttachTag), nullptr);
     EXPECT_EQ(stage->popupItem, nullptr);
     EXPECT_TRUE(stage->items.empty());
+}
+
+TEST_F(Stage1Skeleton, AnItemTappedDuringTheCloseDoesNotTakeThePlaceOfTheClosingOne) {
+    ItemSprite* coin = play.addItem(GItemType::Coin, 1, Vec2(100.f, 300.f));
+    ASSERT_NE(coin, nullptr);
+    stage->showItemPopUp(true, stage->keyItem);
+    play.harness.advance(0.8f);
+    play.harness.tapNode(play.closeButton());
+    play.harness.step();
+    stage->showItemPopUp(true, coin);  // as a room item's tap rule does, mid-close
+    play.harness.advance(0.8f);
+
+    EXPECT_TRUE(stage->keyItem->isInItemBox) << "the closed pop-up's item reached the box";
+    EXPECT_FALSE(coin->isInItemBox);
+    EXPECT_EQ(stage->popupItem, coin);
+    for (int offset = 0; offset <= 4; ++offset) EXPECT_TRUE(play.popUpNode(offset)->isVisible());
+    EXPECT_FLOAT_EQ(play.popUpNode(1)->getScale(), 1.f);
+
+    play.harness.tapNode(play.closeButton());
+    play.harness.advance(0.6f);
+    EXPECT_EQ(stage->items.size(), 2u);
+}
+
+// --- the stages' own copies of the furniture ---------------------------------------------------
+
+// A flight into the box marks the item as moving only in the stages that do so.
+TEST(SkeletonCopies, OnlySomeStagesMarkTheFlightIntoTheBox) {
+    for (int stageNumber = 1; stageNumber <= 10; ++stageNumber) {
+        SCOPED_TRACE(stageNumber);
+        PlayScene play(stageNumber);
+        ASSERT_TRUE(play.start());
+        RoomStage* stage = play.stage();
+        const int room = stage->rooms.front()->getTag();
+        ItemSprite* coin = play.addItem(GItemType::Coin, room, Vec2(100.f, 300.f));
+        coin->setRotation(180.f);
+        stage->addItemToList(coin);
+        play.harness.step();
+        const bool marks = stageNumber != 6 && stageNumber != 7 && stageNumber != 9 &&
+                           stageNumber != 10;
+        EXPECT_EQ(coin->isMovingToBox, marks);
+        EXPECT_TRUE(coin->isInItemBox);
+        play.harness.advance(0.4f);
+        EXPECT_FALSE(coin->isMovingToBox);
+        ASSERT_EQ(stage->items.size(), 1u);
+        // Stage 9's miss key arrives upright; the others keep their turn.
+        EXPECT_FLOAT_EQ(coin->getRotation(), stageNumber == 9 ? 0.f : 180.f);
+        EXPECT_EQ(coin->getTag(), stageNumber == 8 ? 14 : -1);
+        EXPECT_EQ(coin->getLocalZOrder(), stageNumber == 8 ? 14 : 15);
+    }
+}
+
+// Items hidden in an object fly in its space: the start is made the slot, so a wrong space
+// shows as a move.
+void expectFlightStaysOnTheSlot(PlayScene& play, lumen::Node* holder, ItemSprite* item) {
+    RoomStage* stage = play.stage();
+    const Vec2 slot = stage->itemSlotPosition(0, item->boxFrameRect.size);
+    const Vec2 slotWorld = stage->convertToWorldSpace(slot);
+    item->setPosition(holder->convertToNodeSpace(slotWorld));
+    stage->addItemToList(item);
+    play.harness.advance(0.15f);
+    const Vec2 world = holder->convertToWorldSpace(item->getPosition());
+    EXPECT_NEAR(world.x, slotWorld.x, 0.5f);
+    EXPECT_NEAR(world.y, slotWorld.y, 0.5f);
+    play.harness.advance(0.3f);
+    EXPECT_EQ(stage->items.size(), 1u);
+}
+
+TEST(SkeletonCopies, Stage3KeyFliesFromInsideTheSecondRoomsRooster) {
+    PlayScene play(3);
+    ASSERT_TRUE(play.start());
+    lumen::Node* room2 = play.stage()->getChildByTag(9);
+    lumen::Node* rooster = lumen::Node::create();
+    rooster->setPosition(120.f, 200.f);
+    room2->addChild(rooster, 14, 14);
+    ItemSprite* key = ItemSprite::create(14, GItemType::Key, true, false, {});
+    rooster->addChild(key, 99, 99);
+    expectFlightStaysOnTheSlot(play, rooster, key);
+}
+
+TEST(SkeletonCopies, Stage8CabinetItemsFlyInsideTheCabinetOfRoom1) {
+    PlayScene play(8);
+    ASSERT_TRUE(play.start());
+    lumen::Node* room1 = play.stage()->getChildByTag(2);
+    lumen::Node* cabinet = lumen::Node::create();
+    cabinet->setPosition(150.f, 220.f);
+    room1->addChild(cabinet, 3, 3);
+    ItemSprite* cucumber = ItemSprite::create(3, GItemType::Cucumber, true, false, {});
+    cabinet->addChild(cucumber, 99, 99);
+    expectFlightStaysOnTheSlot(play, cabinet, cucumber);
+}
+
+TEST(SkeletonCopies, Stage7ParksTheCommentBoxAndTellsTheSceneAboutThePopUp) {
+    PlayScene play(7);
+    ASSERT_TRUE(play.start());
+    auto* stage = play.stageAs<GameStage7>();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->commentWindow->getPosition(), Vec2(-160.f, -1000.f));
+    const lumen::Rect screen(0.f, 0.f, 320.f, 568.f);
+    for (lumen::Node* node : {static_cast<lumen::Node*>(stage->commentWindow),
+                              static_cast<lumen::Node*>(stage->commentIcon),
+                              static_cast<lumen::Node*>(stage->commentLabel)}) {
+        EXPECT_FALSE(screen.intersectsRect(node->getBoundingBox()));
+    }
+
+    stage->raccoonDog = ObjectSprite::create(5, GObjectType::RaccoonDog, true, false, nullptr);
+    ASSERT_NE(stage->raccoonDog, nullptr);
+    stage->getChildByTag(5)->addChild(stage->raccoonDog, 3, 3);
+    ItemSprite* panel = play.addItem(GItemType::Panel, 5, Vec2(100.f, 300.f));
+    stage->showItemPopUp(true, panel);
+    EXPECT_TRUE(play.scene()->isItemPopUpOpen);
+    EXPECT_TRUE(PrivateUserDefault::getIsExistsPanel(7));
+    play.harness.advance(0.8f);
+    play.harness.tapNode(play.closeButton());
+    EXPECT_FALSE(play.scene()->isItemPopUpOpen);
+    play.harness.advance(0.3f);
+    EXPECT_EQ(panel->getParent(), nullptr) << "removed, not boxed";
+    EXPECT_EQ(stage->raccoonDog->getFrameName(), "ob_raccoondog_3.png");
+}
+
+TEST(SkeletonCopies, Stage4CountdownStandsStillWhileThePopUpIsOpen) {
+    PlayScene play(4);
+    ASSERT_TRUE(play.start());
+    auto* stage = play.stageAs<GameStage4>();
+    ItemSprite* panel = play.addItem(GItemType::Panel, 1, Vec2(100.f, 300.f));
+    stage->showItemPopUp(true, panel);
+    EXPECT_FALSE(stage->timerRunning);
+    play.harness.advance(0.8f);
+    play.harness.tapNode(play.closeButton());
+    EXPECT_TRUE(stage->timerRunning);
+}
+
+TEST(SkeletonCopies, Stage10BoxesEveryItemAndMovesTheHiddenCommentAway) {
+    PlayScene play(10);
+    ASSERT_TRUE(play.start());
+    auto* stage = play.stageAs<GameStage10>();
+    ASSERT_NE(stage, nullptr);
+    // No stage-10 panel picture exists; one of stage 9's stands in.
+    StageManager::getInstance()->setCurrStage(9);
+    ItemSprite* panel = play.addItem(GItemType::Panel, 2, Vec2(100.f, 300.f));
+    StageManager::getInstance()->setCurrStage(10);
+    ASSERT_NE(panel, nullptr);
+    stage->showItemPopUp(true, panel);
+    EXPECT_FALSE(PrivateUserDefault::getIsExistsPanel(10));
+    EXPECT_EQ(play.effectCount("SE_item_get.mp3"), 0);
+    play.harness.advance(0.8f);
+    play.harness.tapNode(play.closeButton());
+    play.harness.advance(0.6f);
+    ASSERT_EQ(stage->items.size(), 1u);
+    EXPECT_EQ(stage->items.front(), panel);
+
+    const Vec2 shown = stage->commentWindow->getPosition();
+    stage->showComment("テスト");
+    EXPECT_EQ(stage->commentWindow->getPosition(), shown);
+    stage->hideComment();
+    EXPECT_EQ(stage->commentWindow->getPosition(), stage->commentWindow->homePosition);
+    EXPECT_EQ(stage->commentWindow->homePosition, Vec2(-1000.f, -1000.f));
+    stage->showComment("もう一度");
+    EXPECT_EQ(stage->commentWindow->getPosition(), shown);
 }
 
 // --- item box slots ---------------------------------------------------------------------------
