@@ -9,11 +9,18 @@ namespace lumen {
 
 Layer::Layer() = default;
 
-Layer::~Layer() {
-    // Only this layer's listener goes; the device switch may serve other layers.
+// Only this layer's listener goes; the device switch may serve other layers.
+Layer::~Layer() { dropAccelListener(); }
+
+void Layer::dropAccelListener() {
     if (!accelListener_) return;
     Director::getInstance()->getEventHub()->removeListener(accelListener_);
     accelListener_->release();
+    accelListener_ = nullptr;
+}
+
+bool Layer::isAccelerometerEnabled() const {
+    return accelListener_ && accelListener_->isRegistered();
 }
 
 Layer* Layer::create() {
@@ -30,19 +37,14 @@ bool Layer::init() {
 }
 
 void Layer::setAccelerometerEnabled(bool enabled) {
-    if (enabled == (accelListener_ != nullptr)) return;
+    if (enabled == isAccelerometerEnabled()) return;
     Device::setAccelerometerEnabled(enabled);
-    EventHub* hub = Director::getInstance()->getEventHub();
-    if (enabled) {
-        accelListener_ = AccelerationListener::create(
-            [this](Acceleration* a, Event*) { onAcceleration(float(a->x), float(a->y), float(a->z)); });
-        accelListener_->retain();
-        hub->addListenerWithSceneGraphPriority(accelListener_, this);
-    } else {
-        hub->removeListener(accelListener_);
-        accelListener_->release();
-        accelListener_ = nullptr;
-    }
+    dropAccelListener();  // also one a cleanup already unregistered
+    if (!enabled) return;
+    accelListener_ = AccelerationListener::create(
+        [this](Acceleration* a, Event*) { onAcceleration(float(a->x), float(a->y), float(a->z)); });
+    accelListener_->retain();
+    Director::getInstance()->getEventHub()->addListenerWithSceneGraphPriority(accelListener_, this);
 }
 
 void Layer::onAcceleration(float, float, float) {}

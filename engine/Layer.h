@@ -15,7 +15,8 @@ public:
     // Turns the device accelerometer on or off and, when on, delivers readings to
     // onAcceleration (a listener with this layer's scene-graph priority).
     void setAccelerometerEnabled(bool enabled);
-    bool isAccelerometerEnabled() const { return accelListener_ != nullptr; }
+    // False again once a cleanup has dropped the layer's listeners.
+    bool isAccelerometerEnabled() const;
     virtual void onAcceleration(float x, float y, float z);
 
 protected:
@@ -23,6 +24,7 @@ protected:
     ~Layer() override;
 
 private:
+    void dropAccelListener();
     EventListener* accelListener_ = nullptr;
 };
 

@@ -63,7 +63,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     insertChild(child, localZOrder, tag);
     if (running_) {
         child->onEnter();
-        child->onEntryFinished();
+        if (entryFinished_ && child->parent_ == this) child->onEntryFinished();
     }
 }
 
@@ -248,6 +248,7 @@ void Node::onEnter() {
 }
 
 void Node::onEntryFinished() {
+    entryFinished_ = true;
     for (Node* child : retainedChildren()) {
         if (child->parent_ == this) child->onEntryFinished();
         child->release();
@@ -255,6 +256,7 @@ void Node::onEntryFinished() {
 }
 
 void Node::onExitStarted() {
+    entryFinished_ = false;
     for (Node* child : retainedChildren()) {
         if (child->parent_ == this) child->onExitStarted();
         child->release();
@@ -263,6 +265,7 @@ void Node::onExitStarted() {
 
 void Node::onExit() {
     running_ = false;
+    entryFinished_ = false;
     for (Node* child : retainedChildren()) {
         if (child->parent_ == this) child->onExit();
         child->release();

@@ -198,6 +198,7 @@ private:
     void* userData_ = nullptr;
     ShaderProgram* shader_ = nullptr;
     bool running_ = false;
+    bool entryFinished_ = false;  // between onEntryFinished and onExitStarted
     bool paused_ = false;
     mutable unsigned orderOfArrival_ = 0;
 };

@@ -1,4 +1,6 @@
 // Scene-graph nodes: ownership, child order, tags, transforms, life cycle and drawing order.
+#include <algorithm>
+
 #include "engine_fixture.h"
 
 using namespace lumen;
@@ -163,6 +165,35 @@ TEST_F(NodeTest, HooksRunParentFirstAndChildrenAddedToARunningParentEnterAtOnce)
     EXPECT_EQ(log, (Log{"a enter", "a1 enter", "a entered", "a1 entered", "a exit-started",
                         "a1 exit-started", "a exit", "a1 exit", "a cleanup", "a1 cleanup", "~a",
                         "~a1"}));
+}
+
+TEST_F(NodeTest, AChildAddedBeforeItsParentFinishedEnteringFinishesOnceWithIt) {
+    // Built in the scene's own enter hook: entered once, with the scene.
+    struct Building : SceneProbe {
+        void onEnter() override {
+            SceneProbe::onEnter();
+            addChild(NodeProbe::create("built", log));
+        }
+        Log* log = nullptr;
+    };
+    auto* building = new Building();
+    building->init();
+    building->autorelease();
+    building->log = &log;
+    director()->runWithScene(building);
+    EXPECT_EQ(log, (Log{"built enter", "built entered"}));
+
+    // Added to the incoming scene while a fade runs: entered when the fade ends.
+    SceneProbe* incoming = SceneProbe::create("in", &log);
+    director()->replaceScene(FadeTransition::create(0.5f, incoming));
+    frames(2);
+    log.clear();
+    incoming->addChild(NodeProbe::create("late", &log));
+    EXPECT_EQ(log, (Log{"late enter"}));
+    frames(30);
+    EXPECT_EQ(director()->getRunningScene(), incoming);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late entered"), 1);
+    EXPECT_EQ(log.back(), "late entered");
 }
 
 TEST_F(NodeTest, AHookMayRemoveItsOwnNodeWhileItsParentWalksTheChildren) {

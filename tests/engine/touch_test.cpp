@@ -231,6 +231,21 @@ TEST_F(TouchTest, AccelerationReachesLayersOnlyWhileTheAccelerometerIsOn) {
     EXPECT_EQ(layer->readings, (std::vector<float>{-1.f}));
     layer->setAccelerometerEnabled(false);
     EXPECT_FALSE(layer->isAccelerometerEnabled());
+
+    // A cleanup drops the listener: the layer says so and can be switched on again.
+    layer->resume();
+    layer->setAccelerometerEnabled(true);
+    layer->retain();
+    layer->removeFromParent();
+    EXPECT_FALSE(layer->isAccelerometerEnabled());
+    scene_->addChild(layer);
+    layer->release();
+    hub()->dispatchAcceleration(upright);
+    layer->setAccelerometerEnabled(true);
+    EXPECT_TRUE(layer->isAccelerometerEnabled());
+    upright.y = 1;
+    hub()->dispatchAcceleration(upright);
+    EXPECT_EQ(layer->readings, (std::vector<float>{-1.f, 1.f}));
 }
 
 }  // namespace
