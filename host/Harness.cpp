@@ -8,6 +8,7 @@
 
 #include "GameReset.h"
 #include "JavaVmHost.h"
+#include "JniSupport.h"
 
 namespace host {
 
@@ -59,6 +60,8 @@ void Harness::prepare() {
     lumen::ShaderCache::getInstance()->removeAll();
     lumen::clearMessageBoxes();
     lumen::Device::setAccelerometerEnabled(false);
+    // The VM outlives a harness; without the option this one must still see no Java side.
+    if (!options_.startJvm) lumen::JniSupport::setJavaVM(nullptr);
 
     if (options_.dataDir.empty()) {
         dataDir_ = makeTempDataDir();

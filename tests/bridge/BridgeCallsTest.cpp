@@ -8,6 +8,7 @@
 #include "Harness.h"
 #include "JavaSide.h"
 #include "JavaVmHost.h"
+#include "JniSupport.h"
 #include "NativeInterface.h"
 
 using bridge_test::JavaSide;
@@ -182,6 +183,26 @@ TEST(JniSupportThreads, AThreadNotYetAttachedIsAttachedForItsCalls) {
     EXPECT_TRUE(connected);
     EXPECT_EQ(type, "S");
     EXPECT_EQ(JavaSide::callCount(), 2);
+}
+
+// Tests share a process when a test binary runs whole: a harness without the Java option must
+// not see the VM that an earlier one started, nor that one's stand-in state.
+TEST(HarnessJava, WithoutTheOptionNoLookupSucceedsAfterAHarnessThatStartedTheVm) {
+    {
+        host::HarnessOptions options;
+        options.startJvm = true;
+        host::Harness withJava(options);
+        withJava.launch();
+        EXPECT_TRUE(getIsConnected());
+    }
+    host::Harness withoutJava;
+    withoutJava.launch();
+    EXPECT_FALSE(getIsConnected());
+    EXPECT_EQ(getIncentiveVideoAdType(), "");
+    EXPECT_EQ(lumen::JniSupport::getEnv(), nullptr);
+    // The VM itself still runs for whoever asks for it again.
+    ASSERT_TRUE(host::startJavaVm({}));
+    EXPECT_TRUE(getIsConnected());
 }
 
 }  // namespace
