@@ -8,6 +8,7 @@
 #include "Harness.h"
 #include "JavaSide.h"
 #include "JavaVmHost.h"
+#include "Log.h"
 #include "NativeInterface.h"
 
 using bridge_test::JavaSide;
@@ -180,6 +181,38 @@ TEST_F(Callbacks, WindowSizeAnswersTheSizePublishedAtLaunch) {
     ASSERT_TRUE(JavaSide::fire("windowSizeY", false));
     EXPECT_FLOAT_EQ(JavaSide::lastWindowSize(), 568.f);
     EXPECT_TRUE(posted.empty());
+}
+
+TEST_F(Callbacks, OnlyTheWindowSizeQuotaAndTweetAnswersLogUnderTheBridgeTag) {
+    struct Case {
+        std::string callback;
+        bool value;
+        std::string log;
+    };
+    const std::string tag = "NativeInterface: ";
+    const std::vector<Case> cases = {
+        {"windowSizeX", false, tag + "windowSizeX\n" + tag + "windowSizeX 320.000000\n"},
+        {"windowSizeY", false, tag + "windowSizeY\n" + tag + "windowSizeY 568.500000\n"},
+        {"hintNormCompleted", true, tag + "ヒントを得るためのノルマ達成\n"},
+        {"hintNormCompleted", false, tag + "ヒントを得るためのノルマをこなしていない\n"},
+        {"tweetCompleted", true, tag + "ツイート完了\n"},
+        {"tweetCompleted", false, tag + "ツイートのノルマをこなしていない\n"},
+        {"videoAdCompleted", true, ""},
+        {"requestPermissionsResultExternalStorage", true, ""},
+        {"requestPermissionsResultMic", false, ""},
+        {"pushCloseEvent", false, ""},
+    };
+    setWindowSize(320.f, 568.5f);
+    runScene();
+    lumen::setLogEnabled(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.callback + (c.value ? " true" : " false"));
+        ::testing::internal::CaptureStderr();
+        fire(c.callback, c.value);
+        step(12);  // the posts themselves log nothing
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.log);
+    }
+    lumen::setLogEnabled(false);
 }
 
 TEST(Exports, AllEightAreExportedUnderTheirJavaNames) {
