@@ -1,7 +1,9 @@
 #include "GameStage3.h"
 
 #include "ItemSprite.h"
+#include "NativeInterface.h"
 #include "ObjectSprite.h"
+#include "StageManager.h"
 
 GameStage3::GameStage3() : RoomStage(3) {}
 
@@ -24,6 +26,14 @@ lumen::Vec2 GameStage3::slotInItemSpace(const ItemSprite* item, const lumen::Vec
 }
 
 void GameStage3::update(float) {}
+
+void GameStage3::itemPopUpShown(bool show) {
+    if (show) {
+        showNativeRectWithCount(false, -1);
+    } else if (StageManager::getInstance()->getisNativeAdDisplay()) {
+        showNativeRectWithCount(true, -1);
+    }
+}
 
 void GameStage3::playChickAnim() {}
 

@@ -28,4 +28,6 @@ protected:
     bool buildRooms() override;
     // Its items fly inside room 2's objects (the rooster), through world space.
     lumen::Vec2 slotInItemSpace(const ItemSprite* item, const lumen::Vec2& slot) const override;
+    // The native advertisement hides under the pop-up and comes back if it was showing.
+    void itemPopUpShown(bool show) override;
 };

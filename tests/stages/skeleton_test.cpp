@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ColorLayer.h"
 #include "GameStage1.h"
@@ -285,6 +286,30 @@ TEST(SkeletonCopies, Stage3KeyFliesFromInsideTheSecondRoomsRooster) {
     ItemSprite* key = ItemSprite::create(14, GItemType::Key, true, false, {});
     rooster->addChild(key, 99, 99);
     expectFlightStaysOnTheSlot(play, rooster, key);
+}
+
+TEST(SkeletonCopies, Stage3NativeAdHidesUnderThePopUpAndReturnsOnlyIfItWasShowing) {
+    host::HarnessOptions withJava;
+    withJava.startJvm = true;
+    PlayScene play(3, withJava);
+    ASSERT_TRUE(play.start());
+    std::vector<std::string> calls;
+    lumen::Trace::setSink([&](const std::string& kind, const std::string& detail) {
+        if (kind == "java" && detail.rfind("showOptionalNativeRectAd", 0) == 0) calls.push_back(detail);
+    });
+    ItemSprite* coin = play.addItem(GItemType::Coin, 6, Vec2(100.f, 300.f));
+    for (bool adShowing : {false, true}) {
+        StageManager::getInstance()->setisNativeAdDisplay(adShowing);
+        play.stage()->showItemPopUp(true, coin);
+        play.harness.advance(0.8f);
+        play.harness.tapNode(play.closeButton());
+        play.harness.advance(0.6f);
+    }
+    lumen::Trace::setSink(nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"showOptionalNativeRectAd(false, -1)",
+                                               "showOptionalNativeRectAd(false, -1)",
+                                               "showOptionalNativeRectAd(true, -1)"}));
+    EXPECT_TRUE(StageManager::getInstance()->getisNativeAdDisplay()) << "the flag is left alone";
 }
 
 TEST(SkeletonCopies, Stage8CabinetItemsFlyInsideTheCabinetOfRoom1) {
