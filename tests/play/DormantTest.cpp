@@ -74,6 +74,26 @@ TEST_F(PlayTest, PauseOverlayOpensOnceAndBackToGameResumes) {
     EXPECT_EQ(harness.audio().getMusicState(), lumen::AudioEngine::MusicState::PLAYING);
 }
 
+TEST_F(PlayTest, PauseOverlayBackToTitleEndsThePlay) {
+    GameScene* scene = enter(1);
+    scene->pauseGame(false);
+    auto* overlay = dynamic_cast<PauseLayer*>(scene->getChildByTag(GameScene::kPauseLayerTag));
+    ASSERT_NE(overlay, nullptr);
+    playtest::resetDevice();
+    lumen::Node* title = overlay->getMenu()->getChildByTag(5);
+    ASSERT_TRUE(harness.tapNode(title));
+    EXPECT_TRUE(scene->getIsGameOver());
+    EXPECT_FALSE(paused());
+    EXPECT_TRUE(traced("effect SE_btn.mp3"));
+    const std::string calls = playtest::javaCalls();
+    const size_t code = calls.find("onSceneEnter(1)");
+    ASSERT_NE(code, std::string::npos) << calls;
+    EXPECT_NE(calls.find("showOptionalAdRank", code), std::string::npos) << calls;
+    harness.advance(0.9f);
+    EXPECT_NE(harness.scene(), scene);
+    EXPECT_STREQ(harness.scene()->getClassName(), "TitleLayer");
+}
+
 TEST_F(PlayTest, LoadingMeterFillsInThreePushesAndEnablesStart) {
     for (uint32_t seed : {1u, 7u, 12345u}) {
         lumen::SystemSeam::seedRandom(seed);

@@ -208,6 +208,7 @@ TEST_F(PlayTest, HelpFromTheMenuPopUpPausesAgainWhenItCloses) {
 
 struct EndCase {
     bool cleared;
+    int framesToCurtain;
     int framesToResult;
     const char* sound;
     const char* sign;
@@ -234,9 +235,29 @@ TEST_P(EndTimeline, ResultAfterItsFramesAndASecondEndIgnored) {
                          (c.cleared ? "first" : "") + "\""),
               1u);
 
+    // The curtain falls when the stamp has shrunk, over the landed sign.
+    auto curtain = [scene]() -> const lumen::Node* {
+        for (const lumen::Node* child : scene->getChildren()) {
+            auto* layer = dynamic_cast<const lumen::ColorLayer*>(child);
+            if (layer && layer->getColor() == lumen::Color3B(41, 41, 41) && layer->getOpacity() == 255) {
+                return layer;
+            }
+        }
+        return nullptr;
+    };
+    harness.step(c.framesToCurtain - 1);
+    EXPECT_EQ(curtain(), nullptr);
+    harness.step(1);
+    ASSERT_NE(curtain(), nullptr);
+    EXPECT_EQ(curtain()->getLocalZOrder(), 100);
+    const lumen::Node* sign = harness.findByFrame(c.sign);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_NEAR(sign->getPositionY(), 0.785f * 568.f, 1e-3);
+    EXPECT_FLOAT_EQ(sign->getScale(), 1.f);
+
     // The unlock rule runs with the hand-over: the stage is stored cleared exactly then.
     const int expectedState = c.cleared ? StageState::Cleared : StageState::Unlocked;
-    harness.step(c.framesToResult - 1);
+    harness.step(c.framesToResult - c.framesToCurtain - 1);
     EXPECT_EQ(PrivateUserDefault::getIsClearStage(4), StageState::Unlocked);
     EXPECT_EQ(harness.scene(), scene);
     harness.step(1);
@@ -252,8 +273,8 @@ TEST_P(EndTimeline, ResultAfterItsFramesAndASecondEndIgnored) {
 
 INSTANTIATE_TEST_SUITE_P(
     ClearAndGameOver, EndTimeline,
-    ::testing::Values(EndCase{true, 105, "SE_door_1.mp3", "animation_ok.png", "animation_ng.png"},
-                      EndCase{false, 177, "SE_gameover.mp3", "animation_ng.png", "animation_ok.png"}));
+    ::testing::Values(EndCase{true, 99, 105, "SE_door_1.mp3", "animation_ok.png", "animation_ng.png"},
+                      EndCase{false, 171, 177, "SE_gameover.mp3", "animation_ng.png", "animation_ok.png"}));
 
 TEST_F(PlayTest, EndingUnderAPopUpStillReachesTheResult) {
     // Within the pop-up's 0.1 s, and after it has paused the game.
