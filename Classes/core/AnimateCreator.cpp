@@ -1,20 +1,10 @@
 #include "AnimateCreator.h"
 
-#include <cstdio>
-
 #include "Log.h"
 #include "SpriteFrameCache.h"
+#include "StringFormat.h"
 
 namespace {
-
-std::string formatFrameName(const char* pattern, int number) {
-    const int length = std::snprintf(nullptr, 0, pattern, number);
-    if (length < 0) return std::string();
-    std::string name(static_cast<size_t>(length) + 1, '\0');
-    std::snprintf(&name[0], name.size(), pattern, number);
-    name.resize(static_cast<size_t>(length));
-    return name;
-}
 
 // Missing frames are skipped so a bad name shortens the animation instead of crashing it.
 void appendFrame(std::vector<lumen::SpriteFrame*>& frames, const std::string& name) {
@@ -34,7 +24,7 @@ lumen::Animation* AnimateCreator::createAnimation(const char* pattern, int first
     if (pattern) {
         const int step = first <= last ? 1 : -1;
         for (int i = first;; i += step) {
-            appendFrame(frames, formatFrameName(pattern, i));
+            appendFrame(frames, StringFormat::withInt(pattern, i));
             if (i == last) break;
         }
     }

@@ -1,8 +1,8 @@
 #include "PrivateUserDefault.h"
 
 #include <cstdint>
-#include <cstdio>
 
+#include "StringFormat.h"
 #include "UserSettings.h"
 
 namespace {
@@ -18,13 +18,7 @@ std::string PrivateUserDefault::getKeyName(const std::string& name) {
 }
 
 std::string PrivateUserDefault::getKeyName(const std::string& pattern, int n) {
-    // Bounded: the result is measured first, so a long pattern cannot overrun anything.
-    const int length = std::snprintf(nullptr, 0, pattern.c_str(), n);
-    if (length < 0) return getKeyName(pattern);
-    std::string formatted(static_cast<size_t>(length) + 1, '\0');
-    std::snprintf(&formatted[0], formatted.size(), pattern.c_str(), n);
-    formatted.resize(static_cast<size_t>(length));
-    return getKeyName(formatted);
+    return getKeyName(StringFormat::withInt(pattern.c_str(), n));
 }
 
 std::string PrivateUserDefault::getValue(const std::string& key, const std::string& defaultValue) {

@@ -44,6 +44,26 @@ TEST(LayoutFactors, BackgroundRateIsComputedOnceAndKept) {
     EXPECT_TRUE(GameViewHelper::isOrientationPortrait());
 }
 
+TEST(LayoutFactors, BackgroundBaseFollowsTheWindowAndASquareCountsAsLandscape) {
+    const struct {
+        float frameWidth, frameHeight;
+        lumen::Vec2 rate;
+        bool portrait;
+    } cases[] = {
+        {640, 1136, {1.f, 568.f / 480.f}, true},   // window 320 x 568 against 320 x 480
+        {1920, 1080, {1.f, 270.f / 320.f}, false},  // 480 x 270 against 480 x 320
+        {1000, 1000, {1.f, 480.f / 320.f}, false},  // 480 x 480 against 480 x 320
+    };
+    for (const auto& c : cases) {
+        host::Harness harness(frame(c.frameWidth, c.frameHeight));
+        harness.launch();
+        const lumen::Vec2 rate = GameViewHelper::getBGScaleRate();
+        EXPECT_FLOAT_EQ(rate.x, c.rate.x) << c.frameWidth << " x " << c.frameHeight;
+        EXPECT_FLOAT_EQ(rate.y, c.rate.y) << c.frameWidth << " x " << c.frameHeight;
+        EXPECT_EQ(GameViewHelper::isOrientationPortrait(), c.portrait);
+    }
+}
+
 TEST(LayoutFactors, FrameShapeTests) {
     const struct {
         float width, height;

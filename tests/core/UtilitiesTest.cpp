@@ -115,6 +115,42 @@ TEST(CommonFunctions, SoundShortcutsGoThroughTheSwitches) {
     EXPECT_FLOAT_EQ(harness.audio().getEffectsVolume(), 0.f);
 }
 
+// The characters of a text that are neither kana nor ideographs: ASCII, full-width forms and
+// Japanese punctuation, where a wrong kind is easy to type and hard to see.
+std::string nonKanaCharacters(const std::string& text) {
+    std::string kept;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        unsigned code = length == 1 ? lead : lead & (0x3Fu >> (length - 1));
+        for (size_t k = 1; k < length && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+        const bool kana = code >= 0x3040 && code <= 0x30FF;
+        const bool ideograph = code >= 0x4E00 && code <= 0x9FFF;
+        if (!kana && !ideograph) kept += text.substr(i, length);
+        i += length;
+    }
+    return kept;
+}
+
+TEST(Constants, EveryHintHasItsDotsDigitsAndCommasOfTheMarkedKind) {
+    // ASCII "..." "?" "," and digits, except the full-width "５" of stage 9's second hint.
+    const char* const expected[kHintTextCount] = {
+        "", "", "...?", "", "", "...", "", "", "...", "", "1", "...", "", "、\n",
+        "\n...", "々、", "、", "...", "5", "4", "...", "", "", "...", ",,,,\n", "５\n",
+        "「」...", "。\n",
+    };
+    for (int i = 0; i < kHintTextCount; ++i)
+        EXPECT_EQ(nonKanaCharacters(HINT_TEXTS[i]), expected[i]) << "hint " << i;
+
+    const char* const questions[kQuizCount] = {"？", "？", "「」\n？", "？"};
+    const char* const explanations[kQuizCount] = {"", "→", "「」", "「」"};
+    for (int i = 0; i < kQuizCount; ++i) {
+        EXPECT_EQ(nonKanaCharacters(QUIZ_QUESTIONS[i]), questions[i]) << "question " << i;
+        EXPECT_EQ(nonKanaCharacters(QUIZ_EXPLANATIONS[i]), explanations[i]) << "explanation " << i;
+    }
+}
+
 TEST(Constants, TextsKeepTheirCharacterKinds) {
     // Hint k of stage s at 3 (s - 1) + k.
     EXPECT_EQ(HINT_TEXTS[3 * (9 - 1) + 2], "「は」をよく見てみると...");
