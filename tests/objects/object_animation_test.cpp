@@ -23,6 +23,8 @@ TEST_P(ClearTextTest, DoorOpeningEndsTheStageWithItsText) {
     EXPECT_TRUE(scene->getisClear());
     EXPECT_EQ(scene->getexContent(), ObjectSprite::clearMessage(number));
     EXPECT_FALSE(scene->getexContent().empty());
+    EXPECT_TRUE(door->isOpened);
+    EXPECT_TRUE(door->touchable);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStages, ClearTextTest, ::testing::Range(1, 11));
@@ -152,6 +154,40 @@ TEST_F(AnimationTest, LotColoursSetFrameAndTilt) {
     lot->setLotType(static_cast<LotType>(6));
     EXPECT_FLOAT_EQ(lot->getRotation(), 8.f);
     EXPECT_EQ(static_cast<int>(lot->lotType), 6);
+}
+
+
+TEST_F(AnimationTest, ChickWalksOffTheLeftEdgeThenWaitsHiddenAtItsStart) {
+    enterStage(3);
+    ObjectSprite* chick = place(GObjectType::Chick, lumen::Vec2(200.f, 150.f));
+    chick->startPosition = chick->getPosition();
+    const float target = -0.5f * chick->getBoundingBox().size.width;
+    chick->playAnimation(DogAnimType::Once, EggAnimType::Shake);
+    harness.advance(1.25f);
+    EXPECT_NEAR(chick->getPositionX(), (200.f + target) / 2.f, 2.f);
+    EXPECT_FLOAT_EQ(chick->getPositionY(), 150.f);
+    EXPECT_TRUE(chick->isVisible());
+    harness.advance(1.3f);
+    EXPECT_FALSE(chick->isVisible());
+    EXPECT_EQ(chick->getPosition(), chick->startPosition);
+    // The walk frames keep running.
+    EXPECT_EQ(chick->getNumberOfRunningActions(), 1);
+    // A second request does nothing until the room is reset.
+    chick->playAnimation(DogAnimType::Once, EggAnimType::Shake);
+    harness.advance(1.0f);
+    EXPECT_EQ(chick->getPosition(), chick->startPosition);
+}
+
+TEST_F(AnimationTest, CabinetKeepsItsItemWhereTheStagePutIt) {
+    enterStage(8);
+    ObjectSprite* cabinet = place(GObjectType::Cabinet, kSpot);
+    ItemSprite* alarm = makeItem(GItemType::Alarm);
+    ASSERT_NE(alarm, nullptr);
+    alarm->setPosition(lumen::Vec2(30.f, 40.f));
+    cabinet->addItemAttach(alarm);
+    EXPECT_EQ(cabinet->getChildByTag(99), alarm);
+    EXPECT_EQ(alarm->getLocalZOrder(), 99);
+    EXPECT_EQ(alarm->getPosition(), lumen::Vec2(30.f, 40.f));
 }
 
 }  // namespace

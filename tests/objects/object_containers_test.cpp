@@ -209,4 +209,39 @@ TEST_F(ContainerTest, TvSequenceRunsOnceAtATime) {
     EXPECT_EQ(tv->getFrameName(), "ob_tv_1.png");
 }
 
+
+TEST_F(ContainerTest, PlantAndTvStandHandTheirPanelToThePopUp) {
+    enterStage(8);
+    PrivateUserDefault::setIsExistsPanel(8, false);
+    auto* stage8 = dynamic_cast<GameStage8*>(stage);
+    ItemSprite* panel = makeItem(GItemType::Panel);
+    ASSERT_NE(panel, nullptr);
+    room->addChild(panel);
+    panel->setPosition(lumen::Vec2(-500.f, -500.f));
+    stage8->panel = panel;
+    ObjectSprite* plant = place(GObjectType::Plant2, kSpot);
+    tapAt(centreOf(plant));
+    EXPECT_EQ(stage->popupItem, nullptr);
+    tapAt(centreOf(plant));
+    EXPECT_EQ(plant->getFrameName(), "ob_plant_4.png");
+    EXPECT_EQ(stage->popupItem, panel);
+    EXPECT_EQ(effectCount("SE_item_get.mp3"), 1);
+}
+
+TEST_F(ContainerTest, OpenedTvStandHandsItsPanelToThePopUp) {
+    enterStage(9);
+    auto* stage9 = dynamic_cast<GameStage9*>(stage);
+    ItemSprite* panel = makeItem(GItemType::Panel);
+    ASSERT_NE(panel, nullptr);
+    room->addChild(panel);
+    panel->setPosition(lumen::Vec2(-500.f, -500.f));
+    stage9->panel = panel;
+    ObjectSprite* stand = place(GObjectType::TvStand, kSpot);
+    stand->isOpened = true;
+    stand->holdsItem = true;
+    tapAt(centreOf(stand));
+    EXPECT_EQ(stage->popupItem, panel);
+    EXPECT_FALSE(stand->holdsItem);
+}
+
 }  // namespace

@@ -106,4 +106,83 @@ TEST_F(ObjectDispatchTest, ClaimedTouchFollowsTheFingerOffTheObject) {
     EXPECT_EQ(probeHits(), 0);
 }
 
+
+// Kinds whose hit area is not their bounding box; each point is relative to the object.
+struct HitRow {
+    const char* name;
+    GObjectType type;
+    lumen::Vec2 (*point)(const ObjectSprite*);
+    bool claimed;
+};
+
+lumen::Rect boxOf(const ObjectSprite* o) { return o->getBoundingBox(); }
+
+const HitRow kHitRows[] = {
+    // The egg's area stands 10 points around its content, raised by half its height.
+    {"egg above its picture", GObjectType::Egg,
+     [](const ObjectSprite* o) {
+         return o->getPosition() + lumen::Vec2(0.f, o->getContentSize().height / 2.f + 5.f);
+     },
+     true},
+    {"egg lower half", GObjectType::Egg,
+     [](const ObjectSprite* o) {
+         return o->getPosition() - lumen::Vec2(0.f, o->getContentSize().height / 2.f - 2.f);
+     },
+     false},
+    {"rooster top-left square", GObjectType::Cock,
+     [](const ObjectSprite* o) { return lumen::Vec2(boxOf(o).getMinX() + 38.f, boxOf(o).getMaxY() - 38.f); },
+     true},
+    {"rooster centre", GObjectType::Cock,
+     [](const ObjectSprite* o) { return lumen::Vec2(boxOf(o).getMinX() + 42.f, boxOf(o).getMaxY() - 20.f); },
+     false},
+    {"bomb margin", GObjectType::Bomb,
+     [](const ObjectSprite* o) { return lumen::Vec2(boxOf(o).getMaxX() + 9.f, boxOf(o).getMidY()); },
+     true},
+    {"bomb beyond margin", GObjectType::Bomb,
+     [](const ObjectSprite* o) { return lumen::Vec2(boxOf(o).getMaxX() + 11.f, boxOf(o).getMidY()); },
+     false},
+    {"stick beside its box", GObjectType::Lot,
+     [](const ObjectSprite* o) { return lumen::Vec2(boxOf(o).getMaxX() + 10.f, boxOf(o).getMinY() + 5.f); },
+     false},
+    {"calculator body", GObjectType::Calculator,
+     [](const ObjectSprite* o) { return lumen::Vec2(boxOf(o).getMinX() + 10.f, boxOf(o).getMaxY() - 10.f); },
+     false},
+    {"calculator equals key", GObjectType::Calculator,
+     [](const ObjectSprite* o) { return host::Harness::worldCentre(o->partSprites[0]); },
+     true},
+    {"meter knob outside stage 6", GObjectType::Meter,
+     [](const ObjectSprite* o) { return host::Harness::worldCentre(o->meterKnobs[1]); },
+     false},
+};
+
+TEST_F(ObjectDispatchTest, HitAreasOtherThanTheBoundingBox) {
+    enterStage(1);
+    int passed = 0;
+    for (const HitRow& row : kHitRows) {
+        SCOPED_TRACE(row.name);
+        ObjectSprite* object = place(row.type, kSpot);
+        ASSERT_NE(object, nullptr);
+        tapAt(row.point(object));
+        if (!row.claimed) ++passed;
+        EXPECT_EQ(probeHits(), passed);
+        object->removeFromParent();
+    }
+}
+
+TEST_F(ObjectDispatchTest, StickWaitingForItsTapIsHitBesideItsText) {
+    enterStage(9);
+    ObjectSprite* lot = place(GObjectType::Lot, kSpot);
+    const lumen::Rect box = lot->getBoundingBox();
+    const lumen::Size text = lot->lotText->getBoundingBox().size;
+    // Wider than the stick, as wide as its text plus 15 on each side.
+    const lumen::Vec2 beside(box.getMinX() - 15.f + text.width + 29.f, box.getMinY() + 1.f);
+    tapAt(beside);
+    EXPECT_EQ(probeHits(), 1);
+    lot->isMissKeyPending = true;
+    tapAt(beside);
+    EXPECT_EQ(probeHits(), 1);
+    tapAt(beside + lumen::Vec2(0.f, text.height + 1.f));
+    EXPECT_EQ(probeHits(), 2);
+}
+
 }  // namespace
