@@ -18,7 +18,9 @@ bool GameStage4::init() {
     auto* listener = lumen::TouchOneByOneListener::create();
     if (!listener) return false;
     listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](lumen::Touch* t, lumen::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchBegan = [this](lumen::Touch* t, lumen::Event* e) {
+        return onTouchBegan(t, e);
+    };
     listener->onTouchMoved = [this](lumen::Touch* t, lumen::Event* e) { onTouchMoved(t, e); };
     listener->onTouchEnded = [this](lumen::Touch* t, lumen::Event* e) { onTouchEnded(t, e); };
     lumen::Director::getInstance()->getEventHub()->addListenerWithSceneGraphPriority(listener,

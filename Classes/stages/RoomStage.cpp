@@ -451,8 +451,9 @@ void RoomStage::closeItemTouched(lumen::RefCounted*) {
     // The item is taken now: a tap on another item during the close would replace popupItem.
     ItemSprite* item = popupItem;
     showItemPopUp(false, item);
-    runAction(lumen::Sequence::create(lumen::DelayTime::create(kPopUpCloseTime),
-                                      lumen::CallFunc::create([this, item] { itemPopUpClosed(item); })));
+    runAction(lumen::Sequence::create(
+        lumen::DelayTime::create(kPopUpCloseTime),
+        lumen::CallFunc::create([this, item] { itemPopUpClosed(item); })));
 }
 
 void RoomStage::itemPopUpClosed(ItemSprite* item) {

@@ -295,7 +295,9 @@ TEST(SkeletonCopies, Stage3NativeAdHidesUnderThePopUpAndReturnsOnlyIfItWasShowin
     ASSERT_TRUE(play.start());
     std::vector<std::string> calls;
     lumen::Trace::setSink([&](const std::string& kind, const std::string& detail) {
-        if (kind == "java" && detail.rfind("showOptionalNativeRectAd", 0) == 0) calls.push_back(detail);
+        if (kind == "java" && detail.rfind("showOptionalNativeRectAd", 0) == 0) {
+            calls.push_back(detail);
+        }
     });
     ItemSprite* coin = play.addItem(GItemType::Coin, 6, Vec2(100.f, 300.f));
     for (bool adShowing : {false, true}) {
