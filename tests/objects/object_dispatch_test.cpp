@@ -107,6 +107,17 @@ TEST_F(ObjectDispatchTest, ClaimedTouchFollowsTheFingerOffTheObject) {
 }
 
 
+TEST_F(ObjectDispatchTest, StageFiveBoxShowsNoCommentSoNothingFreezes) {
+    enterStage(5);
+    ObjectSprite* first = place(GObjectType::Box2, kSpot);
+    ObjectSprite* second = place(GObjectType::Box2, lumen::Vec2(60.f, 420.f));
+    tapAt(centreOf(first));
+    EXPECT_TRUE(first->isOpened);
+    EXPECT_FALSE(scene->getisShowComment());
+    tapAt(centreOf(second));
+    EXPECT_TRUE(second->isOpened);
+}
+
 // Kinds whose hit area is not their bounding box; each point is relative to the object.
 struct HitRow {
     const char* name;
