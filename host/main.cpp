@@ -10,6 +10,7 @@
 
 #include "Harness.h"
 #include "ScriptRunner.h"
+#include "TraceLine.h"
 
 namespace {
 
@@ -20,14 +21,21 @@ struct Arguments {
     float frameWidth = 640.f;
     float frameHeight = 1136.f;
     bool trace = false;
+    bool help = false;
     std::vector<std::string> jvmOptions;
 };
 
 void printUsage(FILE* out) {
     fputs(
         "usage: morrowvane [--script FILE] [--data DIR] [--frames W H] [--trace]\n"
-        "                  [--capture-dir DIR] [--jvm-option OPT]...\n"
-        "Without arguments it plays a short demo with the trace on.\n",
+        "                  [--capture-dir DIR] [--jvm-option OPT]... [--help]\n"
+        "Without arguments it plays a short demo with the trace on.\n"
+        "Script commands, one a line, at design points (320 wide, y up; '#' starts a comment):\n"
+        "  wait S | frame N | tap X Y | press X Y | move X Y | release X Y\n"
+        "  drag X1 Y1 X2 Y2 S | tap-frame NAME | drag-frame NAME DX DY S | accel X Y Z\n"
+        "  background | foreground | capture FILE\n"
+        "  connected 0|1 | video-type T | video-ready 0|1 | mic-permission 0|1 | mic LEVEL\n"
+        "  heading DEGREES | java-callback NAME VALUE | hour H\n",
         out);
 }
 
@@ -57,6 +65,8 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
                 return false;
             }
             i += 2;
+        } else if (option == "--help") {
+            args.help = true;
         } else if (option == "--trace") {
             args.trace = true;
         } else {
@@ -76,8 +86,8 @@ bool javaStandinsBuilt() {
 
 void traceToStdout() {
     lumen::Trace::setSink([](const std::string& kind, const std::string& detail) {
-        printf("%.3f %s %s\n", lumen::Director::getInstance()->getTotalTime(), kind.c_str(),
-               detail.c_str());
+        fputs(host::traceLine(lumen::Director::getInstance()->getTotalTime(), kind, detail).c_str(),
+              stdout);
         fflush(stdout);
     });
 }
@@ -109,6 +119,10 @@ std::string demoScript() {
 int main(int argc, char** argv) {
     Arguments args;
     if (!parseArguments(argc, argv, args)) return 2;
+    if (args.help) {
+        printUsage(stdout);
+        return 0;
+    }
     const bool demo = args.script.empty();
     if (argc == 1) args.trace = true;
     if (!args.captureDir.empty()) {

@@ -64,6 +64,10 @@ TEST_F(ProgramTest, ScriptErrorsAndBadArgumentsExitNonZero) {
               std::string::npos)
         << missing.err;
 
+    const Outcome help = runProgram("--help", "");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("drag-frame NAME DX DY S"), std::string::npos) << help.out;
+
     EXPECT_EQ(runProgram("--frames 0 100", "").status, 2);
     EXPECT_EQ(runProgram("--bogus", "").status, 2);
 }

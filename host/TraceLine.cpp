@@ -1,0 +1,24 @@
+#include "TraceLine.h"
+
+#include <cstdio>
+
+namespace host {
+
+std::string traceLine(double seconds, const std::string& kind, const std::string& detail) {
+    char time[32];
+    snprintf(time, sizeof time, "%.3f ", seconds);
+    std::string line = time + kind + " ";
+    for (char c : detail) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else if (c == '\\')
+            line += "\\\\";
+        else
+            line += c;
+    }
+    return line + "\n";
+}
+
+}  // namespace host

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace host {
+
+// "<seconds with 3 decimals> <kind> <detail>\n", one line per event: line breaks and
+// backslashes inside the detail (share texts have several lines) are written as \n, \r and \\.
+std::string traceLine(double seconds, const std::string& kind, const std::string& detail);
+
+}  // namespace host
