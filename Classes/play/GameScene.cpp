@@ -76,6 +76,39 @@ lumen::Rect boxOf(const lumen::Node* node) {
     return node ? node->getBoundingBox() : lumen::Rect();
 }
 
+// A pop-up's heading, hanging 15 points below the top of its board.
+lumen::Sprite* addHeading(lumen::Node* parent, const std::string& frame, const lumen::Rect& board,
+                          int tag) {
+    lumen::Sprite* heading = lumen::Sprite::createWithSpriteFrameName(frame);
+    if (!heading) return nullptr;
+    heading->setAnchorPoint(Vec2(0.5f, 1.f));
+    heading->setPosition(board.getMidX(), board.getMaxY() - 15.f);
+    parent->addChild(heading, tag, tag);
+    return heading;
+}
+
+// The white veil under a pop-up, over the whole window.
+void addVeil(lumen::Node* parent, int tag) {
+    const Vec2 win = winSize();
+    if (auto* veil = lumen::ColorLayer::create(kVeil, win.x, win.y)) {
+        veil->setPosition(0.f, 0.f);
+        parent->addChild(veil, tag, tag);
+    }
+}
+
+// A pop-up's close button standing 20 points above the bottom of its board, alone in a menu.
+void addCloseMenu(lumen::Node* parent, const lumen::Rect& board, int tag,
+                  const lumen::MenuCallback& callback) {
+    MenuItemSpriteFrame* close = greyButton("pop_btn_close.png", callback);
+    if (!close) return;
+    close->setAnchorPoint(Vec2(0.5f, 0.f));
+    close->setPosition(board.getMidX(), board.getMinY() + 20.f);
+    if (lumen::Menu* menu = lumen::Menu::create(close)) {
+        menu->setPosition(0.f, 0.f);
+        parent->addChild(menu, tag, tag);
+    }
+}
+
 }  // namespace
 
 // --- construction and life cycle ----------------------------------------------------------------
@@ -167,18 +200,10 @@ void GameScene::buildHud() {
 
 void GameScene::buildMenuPopUp() {
     const Vec2 win = winSize();
-    if (auto* dimmer = lumen::ColorLayer::create(kVeil, win.x, win.y)) {
-        dimmer->setPosition(0.f, 0.f);
-        addChild(dimmer, 16, 16);
-    }
+    addVeil(this, kMenuPopUpFirstTag);
     lumen::Sprite* board = addSprite(this, "pop_bg_2.png", Vec2(win.x / 2.f, win.y / 2.f), 17);
     const lumen::Rect boardBox = boxOf(board);
-    lumen::Sprite* title = lumen::Sprite::createWithSpriteFrameName("text_menu.png");
-    if (title) {
-        title->setAnchorPoint(Vec2(0.5f, 1.f));
-        title->setPosition(boardBox.getMidX(), boardBox.getMaxY() - 15.f);
-        addChild(title, 18, 18);
-    }
+    const lumen::Sprite* title = addHeading(this, "text_menu.png", boardBox, 18);
 
     auto bottomButton = [this](const std::string& frame, void (GameScene::*handler)(lumen::RefCounted*)) {
         MenuItemSpriteFrame* button =
@@ -190,7 +215,6 @@ void GameScene::buildMenuPopUp() {
     MenuItemSpriteFrame* select = bottomButton("result_btn_select.png", &GameScene::goToStageSelect);
     MenuItemSpriteFrame* help = bottomButton("popup_btn_help.png", &GameScene::helpTouched);
     MenuItemSpriteFrame* share = bottomButton("popup_btn_share.png", &GameScene::twitterTouched);
-    MenuItemSpriteFrame* close = bottomButton("pop_btn_close.png", &GameScene::closePopUp);
 
     const float th = boxOf(title).size.height;
     const float rh = boxOf(replay).size.height;
@@ -210,62 +234,34 @@ void GameScene::buildMenuPopUp() {
             addChild(row, 20, 20);
         }
     }
-    if (close) {
-        if (lumen::Menu* menu = lumen::Menu::create(close)) {
-            menu->setPosition(0.f, 0.f);
-            close->setPosition(boardBox.getMidX(), boardBox.getMinY() + 20.f);
-            addChild(menu, 21, 21);
-        }
-    }
+    addCloseMenu(this, boardBox, kMenuPopUpLastTag,
+                 [this](lumen::RefCounted* sender) { closePopUp(sender); });
     setTagRangeVisible(kMenuPopUpFirstTag, kMenuPopUpLastTag, false);
 }
 
 void GameScene::buildFirstHintPopUp() {
     const Vec2 win = winSize();
-    if (auto* veil = lumen::ColorLayer::create(kVeil, win.x, win.y)) {
-        veil->setPosition(0.f, 0.f);
-        addChild(veil, 22, 22);
-    }
+    addVeil(this, kFirstHintFirstTag);
     const lumen::Rect board =
         boxOf(addSprite(this, "pop_bg_1.png", Vec2(win.x / 2.f, win.y / 2.f), 23));
-    if (lumen::Sprite* heading = lumen::Sprite::createWithSpriteFrameName("text_first.png")) {
-        heading->setAnchorPoint(Vec2(0.5f, 1.f));
-        heading->setPosition(board.getMidX(), board.getMaxY() - 15.f);
-        addChild(heading, 24, 24);
-    }
+    addHeading(this, "text_first.png", board, 24);
     if (lumen::Label* text = japaneseLabel(
             "ヒントは各ステージに3つあり、\nより詳しい内容になっていくので\n困ったときに使ってみましょう。",
             13.f, lumen::TextHAlignment::CENTER)) {
         text->setPosition(board.getMidX(), board.getMidY());
         addChild(text, 25, 25);
     }
-    MenuItemSpriteFrame* close = greyButton(
-        "pop_btn_close.png", [this](lumen::RefCounted* sender) { closeFirstHintPopUp(sender); });
-    if (close) {
-        close->setAnchorPoint(Vec2(0.5f, 0.f));
-        close->setPosition(board.getMidX(), board.getMinY() + 20.f);
-        if (lumen::Menu* menu = lumen::Menu::create(close)) {
-            menu->setPosition(0.f, 0.f);
-            addChild(menu, 26, 26);
-        }
-    }
+    addCloseMenu(this, board, kFirstHintLastTag,
+                 [this](lumen::RefCounted* sender) { closeFirstHintPopUp(sender); });
     setTagRangeVisible(kFirstHintFirstTag, kFirstHintLastTag, false);
 }
 
 void GameScene::buildHintListPopUp() {
     const Vec2 win = winSize();
-    if (auto* veil = lumen::ColorLayer::create(kVeil, win.x, win.y)) {
-        veil->setPosition(0.f, 0.f);
-        addChild(veil, 27, 27);
-    }
+    addVeil(this, kHintListFirstTag);
     const lumen::Rect board =
         boxOf(addSprite(this, "pop_bg_2.png", Vec2(win.x / 2.f, win.y / 2.f), 28));
-    lumen::Sprite* heading = lumen::Sprite::createWithSpriteFrameName("text_hint.png");
-    if (heading) {
-        heading->setAnchorPoint(Vec2(0.5f, 1.f));
-        heading->setPosition(board.getMidX(), board.getMaxY() - 15.f);
-        addChild(heading, 29, 29);
-    }
+    const lumen::Sprite* heading = addHeading(this, "text_hint.png", board, 29);
 
     static const char* const kOffIcons[3] = {"hint_icon_1_off.png", "hint_icon_2_off.png",
                                              "hint_icon_3_off.png"};
@@ -319,25 +315,14 @@ void GameScene::buildHintListPopUp() {
         hintContentLabel->setPosition(win.x / 2.f, win.y / 2.f);
         addChild(hintContentLabel, kHintContentTag, kHintContentTag);
     }
-    MenuItemSpriteFrame* close = greyButton(
-        "pop_btn_close.png", [this](lumen::RefCounted* sender) { closeSecondHintPopUp(sender); });
-    if (close) {
-        close->setAnchorPoint(Vec2(0.5f, 0.f));
-        close->setPosition(board.getMidX(), board.getMinY() + 20.f);
-        if (lumen::Menu* menu = lumen::Menu::create(close)) {
-            menu->setPosition(0.f, 0.f);
-            addChild(menu, 40, 40);
-        }
-    }
+    addCloseMenu(this, board, kHintListLastTag,
+                 [this](lumen::RefCounted* sender) { closeSecondHintPopUp(sender); });
     setTagRangeVisible(kHintListFirstTag, kHintListLastTag, false);
 }
 
 void GameScene::buildVideoPopUp() {
     const Vec2 win = winSize();
-    if (auto* veil = lumen::ColorLayer::create(kVeil, win.x, win.y)) {
-        veil->setPosition(0.f, 0.f);
-        addChild(veil, 41, 41);
-    }
+    addVeil(this, kVideoFirstTag);
     const lumen::Rect board =
         boxOf(addSprite(this, "pop_bg_1.png", Vec2(win.x / 2.f, win.y / 2.f), 42));
     if (lumen::Label* text = japaneseLabel(
