@@ -3,15 +3,17 @@
 #include "GameViewHelper.h"
 #include "SoundManager.h"
 #include "StageManager.h"
+#include "WindowSizeRecord.h"
 
 namespace host {
 
 // What a new process would start with: no sound object (the mute flags are read again), a fresh
-// run state and no cached layout factors.
+// run state, no cached layout factors and no published window size.
 void resetGameSingletons() {
     SoundManager::destroyInstance();
     StageManager::destroyInstance();
     GameViewHelper::resetCaches();
+    WindowSizeRecord::record(0.f, 0.f);
 }
 
 }  // namespace host
