@@ -323,22 +323,28 @@ void Node::unscheduleAllCallbacks() { scheduler()->unscheduleAllForTarget(this);
 
 // --- drawing ----------------------------------------------------------------------------------
 
+// Drawn by global drawing order first, then in the tree's drawing order.
 void Node::visit(Painter& painter) const {
     if (!visible_) return;
-    visitTree(painter, getNodeToWorldTransform(), getDisplayedOpacity());
+    std::vector<DrawItem> items;
+    visitTree(items, getNodeToWorldTransform(), getDisplayedOpacity());
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.node->globalZ_ < b.node->globalZ_;
+    });
+    for (const DrawItem& item : items) item.node->draw(painter, item.world, item.opacity);
 }
 
-void Node::visitTree(Painter& painter, const Transform& world, uint8_t opacity) const {
+void Node::visitTree(std::vector<DrawItem>& items, const Transform& world, uint8_t opacity) const {
     const std::vector<Node*>& children = getChildren();
     auto visitChild = [&](const Node* child) {
         if (!child->visible_) return;
         const uint8_t childOpacity =
             cascadeOpacity_ ? multiply(child->opacity_, opacity) : child->opacity_;
-        child->visitTree(painter, world * child->getNodeToParentTransform(), childOpacity);
+        child->visitTree(items, world * child->getNodeToParentTransform(), childOpacity);
     };
     size_t i = 0;
     for (; i < children.size() && children[i]->localZ_ < 0; ++i) visitChild(children[i]);
-    draw(painter, world, opacity);
+    items.push_back({this, world, opacity});
     for (; i < children.size(); ++i) visitChild(children[i]);
 }
 

@@ -150,8 +150,8 @@ public:
     void unscheduleAllCallbacks();
 
     // --- drawing (host capture) ---------------------------------------------------------------
-    // Visits visible nodes in drawing order, calling draw with the world transform and the
-    // displayed opacity.
+    // Visits visible nodes in drawing order (global drawing order first), calling draw with the
+    // world transform and the displayed opacity.
     void visit(Painter& painter) const;
     virtual void draw(Painter& painter, const Transform& world, uint8_t opacity) const;
 
@@ -173,7 +173,12 @@ private:
     void unlinkChild(Node* child);
     // The children in drawing order, each retained (hooks may change the list meanwhile).
     std::vector<Node*> retainedChildren() const;
-    void visitTree(Painter& painter, const Transform& world, uint8_t opacity) const;
+    struct DrawItem {
+        const Node* node;
+        Transform world;
+        uint8_t opacity;
+    };
+    void visitTree(std::vector<DrawItem>& items, const Transform& world, uint8_t opacity) const;
 
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;

@@ -249,11 +249,15 @@ TEST_F(NodeTest, VisitDrawsVisibleNodesInDrawingOrderWithCascadedOpacity) {
     root->addChild(front, 1);
     root->addChild(hidden, 0);
     root->addChild(back, -1);
+    NodeProbe* lifted = NodeProbe::create("lifted", &log);  // global order beats the tree's
+    lifted->setGlobalZOrder(1);
+    back->addChild(lifted);
 
     RecordingPainter painter;
     root->visit(painter);
     EXPECT_EQ(log, (Log{"draw back 128 at 10,10", "draw root 128 at 10,10",
-                        "draw front 128 at 15,10", "draw grandchild 255 at 15,10"}));
+                        "draw front 128 at 15,10", "draw grandchild 255 at 15,10",
+                        "draw lifted 255 at 10,10"}));
     EXPECT_EQ(front->getDisplayedOpacity(), 128);
     EXPECT_EQ(grandchild->getDisplayedOpacity(), 255);
 }
