@@ -10,6 +10,7 @@
 #include "NativeInterface.h"
 #include "PrivateUserDefault.h"
 #include "ScreenWidgets.h"
+#include "TouchBarrier.h"
 #include "SelectLayer.h"
 #include "SoundManager.h"
 #include "StageManager.h"
@@ -303,7 +304,7 @@ void ClearLayer::goToNextStage(lumen::RefCounted*) {
 }
 
 void ClearLayer::setSwallowForLayer(lumen::ColorLayer* layer, bool on) {
-    ScreenWidgets::setSwallowForLayer(layer, on);
+    TouchBarrier::set(layer, on);
 }
 
 // --- the door -----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "MenuItemSpriteFrame.h"
 #include "RandomHelper.h"
 #include "ScreenWidgets.h"
+#include "TouchBarrier.h"
 
 using lumen::Vec2;
 
@@ -80,7 +81,7 @@ void LoadingOverlay::build(lumen::Node* screen, int firstTag, float nextLift,
 }
 
 void LoadingOverlay::setShown(lumen::Node* screen, int firstTag, bool show) {
-    ScreenWidgets::setSwallowForLayer(dynamic_cast<lumen::ColorLayer*>(screen->getChildByTag(firstTag)),
+    TouchBarrier::set(dynamic_cast<lumen::ColorLayer*>(screen->getChildByTag(firstTag)),
                                       show);
     ScreenWidgets::setTagRangeVisible(screen, firstTag, firstTag + kNodeCount - 1, show);
 }

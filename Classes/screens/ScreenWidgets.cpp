@@ -23,20 +23,6 @@ MenuItemSpriteFrame* ScreenWidgets::greyButton(const std::string& frame,
     return button;
 }
 
-void ScreenWidgets::setSwallowForLayer(lumen::ColorLayer* layer, bool on) {
-    if (!layer) return;
-    lumen::EventHub* hub = lumen::Director::getInstance()->getEventHub();
-    if (!on) {
-        hub->removeListenersForNode(layer);
-        return;
-    }
-    lumen::TouchOneByOneListener* listener = lumen::TouchOneByOneListener::create();
-    if (!listener) return;
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](lumen::Touch*, lumen::Event*) { return true; };
-    hub->addListenerWithSceneGraphPriority(listener, layer);
-}
-
 void ScreenWidgets::setTagRangeVisible(lumen::Node* parent, int first, int last, bool visible) {
     if (!parent) return;
     for (int tag = first; tag <= last; ++tag) {

@@ -21,8 +21,6 @@ public:
     // A button with the same frame pressed and the grey pressed tint.
     static MenuItemSpriteFrame* greyButton(const std::string& frame,
                                            const lumen::MenuCallback& callback);
-    // On: every touch that reaches the layer is taken; off: the layer's listeners go.
-    static void setSwallowForLayer(lumen::ColorLayer* layer, bool on);
     // Shows or hides the parent's children tagged first to last (missing tags are skipped).
     static void setTagRangeVisible(lumen::Node* parent, int first, int last, bool visible);
     // An effect with the game's usual arguments.

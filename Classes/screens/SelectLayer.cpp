@@ -10,6 +10,7 @@
 #include "NativeInterface.h"
 #include "PrivateUserDefault.h"
 #include "ScreenWidgets.h"
+#include "TouchBarrier.h"
 #include "SoundManager.h"
 #include "StageManager.h"
 #include "TitleLayer.h"
@@ -293,5 +294,5 @@ void SelectLayer::gotoGameScene(lumen::RefCounted*) {
 }
 
 void SelectLayer::setSwallowForLayer(lumen::ColorLayer* layer, bool on) {
-    ScreenWidgets::setSwallowForLayer(layer, on);
+    TouchBarrier::set(layer, on);
 }

@@ -9,6 +9,7 @@
 #include "NativeInterface.h"
 #include "PrivateUserDefault.h"
 #include "ScreenWidgets.h"
+#include "TouchBarrier.h"
 #include "SelectLayer.h"
 #include "SoundManager.h"
 #include "StageManager.h"
@@ -389,7 +390,7 @@ void TitleLayer::tweet(const std::string& path) {
 }
 
 void TitleLayer::setSwallowForLayer(lumen::ColorLayer* layer, bool on) {
-    ScreenWidgets::setSwallowForLayer(layer, on);
+    TouchBarrier::set(layer, on);
 }
 
 // --- unreached by any control ---------------------------------------------------------------------
