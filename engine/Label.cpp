@@ -174,18 +174,34 @@ void Label::updateContentSize() {
     setContentSize(size);
 }
 
+// Each line is drawn in its own box: as wide as its measured text, placed in the content box by
+// the alignments, so a capture shows where the layout puts it.
 void Label::draw(Painter& painter, const Transform& world, uint8_t opacity) const {
-    if (text_.empty()) return;
+    if (lines_.empty()) return;
     const Size& size = getContentSize();
-    const Vec2 corners[4] = {world.apply(Vec2(0.f, 0.f)), world.apply(Vec2(size.width, 0.f)),
-                             world.apply(Vec2(size.width, size.height)),
-                             world.apply(Vec2(0.f, size.height))};
+    const float lineHeight = fontSize_ * kLineHeight;
+    const float blockHeight = lineHeight * static_cast<float>(lines_.size());
+    const float vShare = vAlign_ == TextVAlignment::TOP      ? 0.f
+                         : vAlign_ == TextVAlignment::CENTER ? 0.5f
+                                                              : 1.f;
+    const float hShare = hAlign_ == TextHAlignment::LEFT     ? 0.f
+                         : hAlign_ == TextHAlignment::CENTER ? 0.5f
+                                                              : 1.f;
     const Color3B tint = getDisplayedColor();
     const Color4B color(static_cast<uint8_t>(textColor_.r * tint.r / 255),
                         static_cast<uint8_t>(textColor_.g * tint.g / 255),
                         static_cast<uint8_t>(textColor_.b * tint.b / 255),
                         static_cast<uint8_t>(textColor_.a * opacity / 255));
-    painter.text(corners, text_, fontSize_, color);
+    float top = size.height - (size.height - blockHeight) * vShare;
+    for (const Line& line : lines_) {
+        const float bottom = top - lineHeight;
+        const float left = (size.width - line.width) * hShare;
+        const float right = left + line.width;
+        const Vec2 corners[4] = {world.apply(Vec2(left, bottom)), world.apply(Vec2(right, bottom)),
+                                 world.apply(Vec2(right, top)), world.apply(Vec2(left, top))};
+        if (!line.text.empty()) painter.text(corners, line.text, fontSize_, color);
+        top = bottom;
+    }
 }
 
 }  // namespace lumen

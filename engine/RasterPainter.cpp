@@ -49,6 +49,10 @@ float cross(const Vec2& a, const Vec2& b, const Vec2& p) {
     return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
 }
 
+// Stretching beyond this would make the text hard to read.
+constexpr float kMinStretch = 0.5f;
+constexpr float kMaxStretch = 2.f;
+
 Color4B darker(const Color4B& c) {
     return {static_cast<uint8_t>(c.r * 6 / 10), static_cast<uint8_t>(c.g * 6 / 10),
             static_cast<uint8_t>(c.b * 6 / 10), c.a};
@@ -94,13 +98,21 @@ void RasterPainter::blendPixel(int x, int y, const Color4B& color) {
     p[3] = static_cast<uint8_t>(a + p[3] * (255 - a) / 255);
 }
 
-void RasterPainter::fillPixelQuad(const Vec2 q[4], const Color4B& color) {
+// Pixels whose centre lies in the quad take the fill, or the edge colour within edgeWidth pixels
+// of a side; an edge drawn this way stays inside the quad and has no gaps.
+void RasterPainter::fillPixelQuad(const Vec2 q[4], const Color4B& fill, const Color4B& edge,
+                                  float edgeWidth) {
     float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
     for (int i = 1; i < 4; ++i) {
         minX = std::min(minX, q[i].x);
         maxX = std::max(maxX, q[i].x);
         minY = std::min(minY, q[i].y);
         maxY = std::max(maxY, q[i].y);
+    }
+    float sideLength[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 d(q[(i + 1) % 4].x - q[i].x, q[(i + 1) % 4].y - q[i].y);
+        sideLength[i] = std::sqrt(d.x * d.x + d.y * d.y);
     }
     const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
     const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)));
@@ -111,34 +123,30 @@ void RasterPainter::fillPixelQuad(const Vec2 q[4], const Color4B& color) {
             const Vec2 centre(x + 0.5f, y + 0.5f);
             // Inside a convex quad: the centre lies on one side of every edge.
             bool pos = true, neg = true;
+            float nearest = 1e9f;
             for (int i = 0; i < 4; ++i) {
                 const float c = cross(q[i], q[(i + 1) % 4], centre);
                 pos = pos && c >= 0.f;
                 neg = neg && c <= 0.f;
+                if (sideLength[i] > 0.f) nearest = std::min(nearest, std::fabs(c) / sideLength[i]);
             }
-            if (pos || neg) blendPixel(x, y, color);
+            if (pos || neg) blendPixel(x, y, nearest < edgeWidth ? edge : fill);
         }
     }
 }
 
 void RasterPainter::fillQuad(const Vec2 corners[4], const Color4B& color) {
-    Vec2 q[4];
-    for (int i = 0; i < 4; ++i) q[i] = toPixels(corners[i]);
-    fillPixelQuad(q, color);
-}
-
-void RasterPainter::strokeLine(Vec2 from, Vec2 to, const Color4B& color) {
-    const float steps = std::max(std::fabs(to.x - from.x), std::fabs(to.y - from.y));
-    const int n = std::max(1, static_cast<int>(std::ceil(steps)));
-    for (int i = 0; i <= n; ++i) {
-        const float t = static_cast<float>(i) / n;
-        blendPixel(static_cast<int>(std::floor(from.x + (to.x - from.x) * t)),
-                   static_cast<int>(std::floor(from.y + (to.y - from.y) * t)), color);
-    }
+    paintQuad(corners, color, color);
 }
 
 void RasterPainter::strokeQuad(const Vec2 corners[4], const Color4B& color) {
-    for (int i = 0; i < 4; ++i) strokeLine(toPixels(corners[i]), toPixels(corners[(i + 1) % 4]), color);
+    paintQuad(corners, {0, 0, 0, 0}, color);
+}
+
+void RasterPainter::paintQuad(const Vec2 corners[4], const Color4B& fill, const Color4B& edge) {
+    Vec2 q[4];
+    for (int i = 0; i < 4; ++i) q[i] = toPixels(corners[i]);
+    fillPixelQuad(q, fill, edge, 1.f);
 }
 
 Color4B RasterPainter::colorForFrame(const std::string& frameName) {
@@ -155,8 +163,7 @@ Color4B RasterPainter::colorForFrame(const std::string& frameName) {
 void RasterPainter::picture(const Vec2 corners[4], const std::string& frameName, uint8_t opacity) {
     Color4B fill = colorForFrame(frameName);
     fill.a = opacity;
-    fillQuad(corners, fill);
-    strokeQuad(corners, darker(fill));
+    paintQuad(corners, fill, darker(fill));
 }
 
 void RasterPainter::loadFont() {
@@ -173,6 +180,8 @@ void RasterPainter::loadFont() {
     }
 }
 
+// The line is stretched across its box: the box has the width the layout measured, so what is
+// drawn sits where the layout puts it whatever the installed font's own advances are.
 void RasterPainter::text(const Vec2 corners[4], const std::string& text, float fontSize,
                          const Color4B& color) {
     loadFont();
@@ -183,43 +192,46 @@ void RasterPainter::text(const Vec2 corners[4], const std::string& text, float f
     FT_Face face = static_cast<FT_Face>(face_);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale_)));
     FT_Set_Pixel_Sizes(face, 0, pixelSize);
-    // Lay the text out in the quad's axis-aligned pixel box, top-left first.
-    float left = 1e9f, top = 1e9f, right = -1e9f;
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = toPixels(corners[i]);
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
     }
-    const float lineHeight = pixelSize * 1.2f;
-    float penX = left;
-    float baseline = top + pixelSize;
-    for (size_t i = 0; i < text.size();) {
-        const uint32_t cp = nextCodePoint(text, i);
-        if (cp == '\n') {
-            penX = left;
-            baseline += lineHeight;
-            continue;
-        }
+    std::vector<uint32_t> codePoints;
+    for (size_t i = 0; i < text.size();) codePoints.push_back(nextCodePoint(text, i));
+    FT_Set_Transform(face, nullptr, nullptr);
+    float natural = 0.f;
+    for (const uint32_t cp : codePoints)
+        if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT) == 0)
+            natural += static_cast<float>(face->glyph->advance.x) / 64.f;
+    const float stretch =
+        natural > 0.f ? std::clamp((right - left) / natural, kMinStretch, kMaxStretch) : 1.f;
+    FT_Matrix matrix{static_cast<FT_Fixed>(std::lround(stretch * 65536.f)), 0, 0, 0x10000};
+    FT_Set_Transform(face, &matrix, nullptr);
+    const float ascender = static_cast<float>(face->size->metrics.ascender) / 64.f;
+    const float descender = static_cast<float>(face->size->metrics.descender) / 64.f;
+    const float baseline = top + (bottom - top - (ascender - descender)) / 2.f + ascender;
+    // A line too wide or narrow to stretch fully stays centred on its box.
+    float penX = (left + right) / 2.f - natural * stretch / 2.f;
+    for (const uint32_t cp : codePoints) {
         if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlot g = face->glyph;
-        const float advance = static_cast<float>(g->advance.x >> 6);
-        if (penX + advance > right + 1.f && penX > left) {
-            penX = left;
-            baseline += lineHeight;
-        }
         for (unsigned row = 0; row < g->bitmap.rows; ++row) {
             for (unsigned col = 0; col < g->bitmap.width; ++col) {
                 const uint8_t coverage = g->bitmap.buffer[row * g->bitmap.pitch + col];
                 if (coverage == 0) continue;
                 Color4B c = color;
                 c.a = static_cast<uint8_t>(color.a * coverage / 255);
-                blendPixel(static_cast<int>(penX) + g->bitmap_left + static_cast<int>(col),
-                           static_cast<int>(baseline) - g->bitmap_top + static_cast<int>(row), c);
+                blendPixel(static_cast<int>(std::floor(penX)) + g->bitmap_left + static_cast<int>(col),
+                           static_cast<int>(std::floor(baseline)) - g->bitmap_top + static_cast<int>(row), c);
             }
         }
-        penX += advance;
+        penX += static_cast<float>(g->advance.x) / 64.f;
     }
+    FT_Set_Transform(face, nullptr, nullptr);
 }
 
 Color4B RasterPainter::pixelAt(int x, int y) const {

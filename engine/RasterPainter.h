@@ -42,8 +42,9 @@ public:
 
 private:
     void blendPixel(int x, int y, const Color4B& color);
-    void fillPixelQuad(const Vec2 pixels[4], const Color4B& color);
-    void strokeLine(Vec2 from, Vec2 to, const Color4B& color);
+    void paintQuad(const Vec2 corners[4], const Color4B& fill, const Color4B& edge);
+    void fillPixelQuad(const Vec2 pixels[4], const Color4B& fill, const Color4B& edge,
+                       float edgeWidth);
     Vec2 toPixels(const Vec2& point) const;
     void loadFont();
 

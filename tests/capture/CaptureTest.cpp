@@ -81,6 +81,16 @@ TEST_F(CaptureTest, DrawsWhatIsShownAtTheViewSize) {
     EXPECT_EQ(image.atPoint(5, 560), red);
     EXPECT_NE(lumen::RasterPainter::colorForFrame("card.png"),
               lumen::RasterPainter::colorForFrame("ghost.png"));
+
+    // The card's top edge (pixel row 516, columns 160 to 239) is one unbroken darker line.
+    const auto pixel = [&](unsigned x, unsigned y) {
+        const uint8_t* p = &image.rgba[(y * image.width + x) * 4];
+        return Color4B(p[0], p[1], p[2], p[3]);
+    };
+    const Color4B edge = pixel(160, 516);
+    EXPECT_NE(edge, lumen::RasterPainter::colorForFrame("card.png"));
+    for (unsigned x = 160; x < 240; ++x) EXPECT_EQ(pixel(x, 516), edge) << x;
+    EXPECT_EQ(pixel(200, 515), red);
 }
 
 TEST_F(CaptureTest, FollowsRotationScaleAndOpacity) {
@@ -141,6 +151,29 @@ TEST(RasterPainterTest, DrawsTextWithAFontOrABox) {
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x) lit += painter.pixelAt(x, y).r > 0 ? 1 : 0;
     EXPECT_GT(lit, 20);
+}
+
+// Whatever draws the text (a font or a thin box), it stays in the corner the alignments name.
+TEST(RasterPainterTest, DrawsALabelWhereItsAlignmentsPutIt) {
+    lumen::RasterPainter painter(400, 80, 2.f);
+    painter.clear({0, 0, 0, 255});
+    lumen::Label* label = lumen::Label::createWithTTF("ab", "font.ttf", 20, lumen::Size(200, 40),
+                                                      lumen::TextHAlignment::RIGHT,
+                                                      lumen::TextVAlignment::BOTTOM);
+    label->setAnchorPoint(Vec2(0, 0));
+    label->setTextColor({255, 255, 255, 255});
+    painter.paint(*label);
+    // "ab" is 20 x 24 points: pixels 360..399 across, 32..79 down; two pixels of slack.
+    int lit = 0, stray = 0;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (painter.pixelAt(x, y).r == 0) continue;
+            ++lit;
+            if (x < 358 || y < 30) ++stray;
+        }
+    }
+    EXPECT_GT(lit, 20);
+    EXPECT_EQ(stray, 0);
 }
 
 }  // namespace

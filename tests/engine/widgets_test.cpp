@@ -22,14 +22,18 @@ struct RecordingPainter : Painter {
         uint8_t opacity;
     };
     std::vector<Picture> pictures;
-    std::vector<std::string> texts;
+    struct Text {
+        std::string text;
+        Vec2 from, to;  // bottom-left and top-right corners
+    };
+    std::vector<Text> texts;
     void fillQuad(const Vec2[4], const Color4B&) override {}
     void strokeQuad(const Vec2[4], const Color4B&) override {}
     void picture(const Vec2 c[4], const std::string& frameName, uint8_t opacity) override {
         pictures.push_back({{c[0], c[1], c[2], c[3]}, frameName, opacity});
     }
-    void text(const Vec2[4], const std::string& t, float, const Color4B&) override {
-        texts.push_back(t);
+    void text(const Vec2 c[4], const std::string& t, float, const Color4B&) override {
+        texts.push_back({t, c[0], c[2]});
     }
 };
 
@@ -205,6 +209,34 @@ TEST_F(WidgetsTest, LabelMetricsAndWrapping) {
     bitmap->setString("1");
     EXPECT_EQ(bitmap->getContentSize(), Size(10.f, 24.f));
     EXPECT_EQ(bitmap->getAnchorPoint(), Vec2(0.5f, 0.5f));
+}
+
+TEST_F(WidgetsTest, LabelDrawsEachLineWhereItsAlignmentsPutIt) {
+    // A 100 x 60 box at the origin; lines "ab" (10 wide) and "abcd" (20 wide), 12 high.
+    struct Case {
+        TextHAlignment h;
+        TextVAlignment v;
+        Vec2 firstFrom, secondFrom;
+    };
+    const std::vector<Case> cases = {
+        {TextHAlignment::LEFT, TextVAlignment::TOP, {0, 48}, {0, 36}},
+        {TextHAlignment::CENTER, TextVAlignment::CENTER, {45, 30}, {40, 18}},
+        {TextHAlignment::RIGHT, TextVAlignment::BOTTOM, {90, 12}, {80, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.h));
+        Label* label = Label::createWithTTF("ab\nabcd", "font.ttf", 10.f, Size(100.f, 60.f), c.h, c.v);
+        label->setAnchorPoint(Vec2(0.f, 0.f));
+        RecordingPainter painter;
+        label->visit(painter);
+        ASSERT_EQ(painter.texts.size(), 2u);
+        EXPECT_EQ(painter.texts[0].text, "ab");
+        EXPECT_EQ(painter.texts[0].from, c.firstFrom);
+        EXPECT_EQ(painter.texts[0].to, c.firstFrom + Vec2(10, 12));
+        EXPECT_EQ(painter.texts[1].text, "abcd");
+        EXPECT_EQ(painter.texts[1].from, c.secondFrom);
+        EXPECT_EQ(painter.texts[1].to, c.secondFrom + Vec2(20, 12));
+    }
 }
 
 // --- menus ------------------------------------------------------------------------------------
