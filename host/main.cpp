@@ -107,11 +107,19 @@ void observeScenes(const std::string& captureDir) {
     });
 }
 
+// A first play: through the title's intro to stage select, stage 1 cleared, the result screen.
 std::string demoScript() {
-    const lumen::Size size = lumen::Director::getInstance()->getWinSize();
-    char tap[64];
-    snprintf(tap, sizeof tap, "tap %g %g\n", size.width / 2.f, size.height / 2.f);
-    return std::string("wait 3\n") + tap + "wait 3\n";
+    return "wait 9.5\n"
+           "tap-frame title_door.png\n"
+           "wait 1\n"
+           "tap-frame select_stage_1.png\n"
+           "wait 6\n"
+           "tap-frame loading_btn_next.png\n"
+           "wait 1.5\n"
+           "tap-frame pop_btn_close.png\n"
+           "wait 0.5\n"
+           "drag-frame ob_door_6.png 0 90 0.3\n"
+           "wait 3\n";
 }
 
 }  // namespace
