@@ -166,6 +166,63 @@ void RasterPainter::picture(const Vec2 corners[4], const std::string& frameName,
     paintQuad(corners, fill, darker(fill));
 }
 
+const RasterPainter::Bitmap* RasterPainter::bitmapOf(const std::string& path) {
+    auto found = bitmaps_.find(path);
+    if (found == bitmaps_.end()) {
+        Bitmap bitmap;
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        if (png_image_begin_read_from_file(&png, path.c_str())) {
+            png.format = PNG_FORMAT_RGBA;
+            bitmap.rgba.resize(PNG_IMAGE_SIZE(png));
+            if (png_image_finish_read(&png, nullptr, bitmap.rgba.data(), 0, nullptr)) {
+                bitmap.width = static_cast<int>(png.width);
+                bitmap.height = static_cast<int>(png.height);
+            }
+            png_image_free(&png);
+        }
+        found = bitmaps_.emplace(path, std::move(bitmap)).first;
+    }
+    return found->second.width > 0 ? &found->second : nullptr;
+}
+
+// Nearest texel of the image mapped onto the quad (a parallelogram: corners 0, 1 and 3 span it).
+void RasterPainter::image(const Vec2 corners[4], const std::string& path, const std::string& name,
+                          uint8_t opacity) {
+    const Bitmap* bitmap = bitmapOf(path);
+    Vec2 q[4];
+    for (int i = 0; i < 4; ++i) q[i] = toPixels(corners[i]);
+    const Vec2 across(q[1].x - q[0].x, q[1].y - q[0].y), up(q[3].x - q[0].x, q[3].y - q[0].y);
+    const float det = across.x * up.y - across.y * up.x;
+    if (!bitmap || det == 0.f) {
+        picture(corners, name, opacity);
+        return;
+    }
+    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, q[i].x);
+        maxX = std::max(maxX, q[i].x);
+        minY = std::min(minY, q[i].y);
+        maxY = std::max(maxY, q[i].y);
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
+    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const float dx = x + 0.5f - q[0].x, dy = y + 0.5f - q[0].y;
+            const float u = (dx * up.y - dy * up.x) / det;
+            const float v = (across.x * dy - across.y * dx) / det;
+            if (u < 0.f || u >= 1.f || v < 0.f || v >= 1.f) continue;
+            const int col = std::min(bitmap->width - 1, static_cast<int>(u * bitmap->width));
+            const int row = std::min(bitmap->height - 1, static_cast<int>((1.f - v) * bitmap->height));
+            const uint8_t* t = &bitmap->rgba[(static_cast<size_t>(row) * bitmap->width + col) * 4];
+            blendPixel(x, y, {t[0], t[1], t[2], static_cast<uint8_t>(t[3] * opacity / 255)});
+        }
+    }
+}
+
 void RasterPainter::loadFont() {
     if (library_) return;
     FT_Library library = nullptr;

@@ -3,6 +3,7 @@
 // quads, pictures as flat quads of a colour derived from the frame name with a darker outline,
 // labels as their text (FreeType, when a font is installed) or as a thin box.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     void fillQuad(const Vec2 corners[4], const Color4B& color) override;
     void strokeQuad(const Vec2 corners[4], const Color4B& color) override;
     void picture(const Vec2 corners[4], const std::string& frameName, uint8_t opacity) override;
+    // Samples the file's pixels, alpha included (a picture may be seen through).
+    void image(const Vec2 corners[4], const std::string& path, const std::string& name,
+               uint8_t opacity) override;
     void text(const Vec2 corners[4], const std::string& text, float fontSize,
               const Color4B& color) override;
 
@@ -47,11 +51,18 @@ private:
                        float edgeWidth);
     Vec2 toPixels(const Vec2& point) const;
     void loadFont();
+    struct Bitmap {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+    };
+    // Null when the file cannot be read; read once per painter.
+    const Bitmap* bitmapOf(const std::string& path);
 
     int width_;
     int height_;
     float scale_;
     std::vector<uint8_t> rgba_;
+    std::map<std::string, Bitmap> bitmaps_;
     void* library_ = nullptr;  // FreeType library
     void* face_ = nullptr;     // FreeType face
 };

@@ -103,7 +103,9 @@ bool Sprite::initWithFile(const std::string& imageFile) {
         log("Sprite: cannot read image %s", imageFile.c_str());
         return false;
     }
-    return initWithSpriteFrame(SpriteFrame::create(imageFile, imageFile, pixels));
+    if (!initWithSpriteFrame(SpriteFrame::create(imageFile, imageFile, pixels))) return false;
+    imagePath_ = path;
+    return true;
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
@@ -121,6 +123,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (frame_) frame_->release();
     frame_ = frame;
     frameName_ = frame->getName();
+    imagePath_.clear();
     setContentSize(frame->getOriginalSize());
 }
 
@@ -130,7 +133,10 @@ void Sprite::draw(Painter& painter, const Transform& world, uint8_t opacity) con
     const Vec2 corners[4] = {world.apply(Vec2(0.f, 0.f)), world.apply(Vec2(size.width, 0.f)),
                              world.apply(Vec2(size.width, size.height)),
                              world.apply(Vec2(0.f, size.height))};
-    painter.picture(corners, frameName_, opacity);
+    if (imagePath_.empty())
+        painter.picture(corners, frameName_, opacity);
+    else
+        painter.image(corners, imagePath_, frameName_, opacity);
 }
 
 }  // namespace lumen

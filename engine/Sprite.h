@@ -43,6 +43,7 @@ protected:
 private:
     SpriteFrame* frame_ = nullptr;
     std::string frameName_;
+    std::string imagePath_;  // full path while an image file is shown
     bool flippedX_ = false;
     bool flippedY_ = false;
 };

@@ -110,6 +110,35 @@ TEST_F(CaptureTest, FollowsRotationScaleAndOpacity) {
     EXPECT_EQ(image.atPoint(100, 300), Color4B(255, 0, 0, 255));
 }
 
+// A picture from an image file shows that file's pixels: its transparent middle lets the scene through.
+TEST_F(CaptureTest, ImageFileIsSeenThroughWhereItIsTransparent) {
+    std::vector<uint8_t> ring(4 * 4 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool middle = (x == 1 || x == 2) && (y == 1 || y == 2);
+            uint8_t* p = &ring[(y * 4 + x) * 4];
+            p[2] = 255;
+            p[3] = middle ? 0 : 255;
+        }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png.height = 4;
+    png.format = PNG_FORMAT_RGBA;
+    ASSERT_TRUE(png_image_write_to_file(&png, path("ring.png").c_str(), 0, ring.data(), 0, nullptr));
+    lumen::Sprite* mark = lumen::Sprite::create(path("ring.png"));
+    ASSERT_NE(mark, nullptr);
+    mark->setPosition(200, 200);
+    mark->setScale(40);  // 2 points become 80: each texel is 20 points
+    lumen::Director::getInstance()->getRunningScene()->addChild(mark);
+
+    ASSERT_TRUE(lumen::renderSceneToPng(path("ring-shot.png")));
+    Image image;
+    ASSERT_TRUE(readPng(path("ring-shot.png"), image));
+    EXPECT_EQ(image.atPoint(200, 200), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(image.atPoint(170, 230), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(image.atPoint(245, 200), Color4B(255, 0, 0, 255));  // beyond the picture
+}
+
 TEST_F(CaptureTest, CallsBackOnTheNextFrameWithThePath) {
     std::vector<std::pair<bool, std::string>> results;
     const auto done = [&](bool ok, const std::string& p) { results.emplace_back(ok, p); };
