@@ -98,10 +98,7 @@ void RasterPainter::blendPixel(int x, int y, const Color4B& color) {
     p[3] = static_cast<uint8_t>(a + p[3] * (255 - a) / 255);
 }
 
-// Pixels whose centre lies in the quad take the fill, or the edge colour within edgeWidth pixels
-// of a side; an edge drawn this way stays inside the quad and has no gaps.
-void RasterPainter::fillPixelQuad(const Vec2 q[4], const Color4B& fill, const Color4B& edge,
-                                  float edgeWidth) {
+void RasterPainter::pixelBounds(const Vec2 q[4], int& x0, int& x1, int& y0, int& y1) const {
     float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
     for (int i = 1; i < 4; ++i) {
         minX = std::min(minX, q[i].x);
@@ -109,15 +106,23 @@ void RasterPainter::fillPixelQuad(const Vec2 q[4], const Color4B& fill, const Co
         minY = std::min(minY, q[i].y);
         maxY = std::max(maxY, q[i].y);
     }
+    x0 = std::max(0, static_cast<int>(std::floor(minX)));
+    x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)));
+    y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
+}
+
+// Pixels whose centre lies in the quad take the fill, or the edge colour within edgeWidth pixels
+// of a side; an edge drawn this way stays inside the quad and has no gaps.
+void RasterPainter::fillPixelQuad(const Vec2 q[4], const Color4B& fill, const Color4B& edge,
+                                  float edgeWidth) {
+    int x0, x1, y0, y1;
+    pixelBounds(q, x0, x1, y0, y1);
     float sideLength[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 d(q[(i + 1) % 4].x - q[i].x, q[(i + 1) % 4].y - q[i].y);
         sideLength[i] = std::sqrt(d.x * d.x + d.y * d.y);
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const Vec2 centre(x + 0.5f, y + 0.5f);
@@ -198,17 +203,8 @@ void RasterPainter::image(const Vec2 corners[4], const std::string& path, const 
         picture(corners, name, opacity);
         return;
     }
-    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, q[i].x);
-        maxX = std::max(maxX, q[i].x);
-        minY = std::min(minY, q[i].y);
-        maxY = std::max(maxY, q[i].y);
-    }
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
+    int x0, x1, y0, y1;
+    pixelBounds(q, x0, x1, y0, y1);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const float dx = x + 0.5f - q[0].x, dy = y + 0.5f - q[0].y;

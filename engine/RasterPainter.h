@@ -46,6 +46,8 @@ public:
 
 private:
     void blendPixel(int x, int y, const Color4B& color);
+    // The image's pixel range that the pixel-space quad covers.
+    void pixelBounds(const Vec2 q[4], int& x0, int& x1, int& y0, int& y1) const;
     void paintQuad(const Vec2 corners[4], const Color4B& fill, const Color4B& edge);
     void fillPixelQuad(const Vec2 pixels[4], const Color4B& fill, const Color4B& edge,
                        float edgeWidth);
