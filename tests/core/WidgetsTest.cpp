@@ -160,8 +160,10 @@ TEST_F(Widgets, ModalLayerSwallowsTouchesBeneathWhileItsOwnButtonsWork) {
     harness.tap(lumen::Vec2(160.f, 100.f));
     EXPECT_EQ(own, 1);
 
+    modal->retain();  // closing drops the tree's last reference
     modal->menuCloseCallBack(nullptr);
     EXPECT_EQ(modal->getParent(), nullptr);
+    modal->release();
     harness.tap(kButtonAt);
     EXPECT_EQ(below, 1);
 }
