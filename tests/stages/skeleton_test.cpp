@@ -347,10 +347,12 @@ TEST(SkeletonCopies, Stage7ParksTheCommentBoxAndTellsTheSceneAboutThePopUp) {
     EXPECT_TRUE(play.scene()->isItemPopUpOpen);
     EXPECT_TRUE(PrivateUserDefault::getIsExistsPanel(7));
     play.harness.advance(0.8f);
+    panel->retain();  // removing drops the tree's last reference
     play.harness.tapNode(play.closeButton());
     EXPECT_FALSE(play.scene()->isItemPopUpOpen);
     play.harness.advance(0.3f);
     EXPECT_EQ(panel->getParent(), nullptr) << "removed, not boxed";
+    panel->release();
     EXPECT_EQ(stage->raccoonDog->getFrameName(), "ob_raccoondog_3.png");
 }
 
