@@ -14,16 +14,6 @@ namespace {
 
 constexpr float kDefaultPadding = 5.f;
 
-template <class T>
-T* created(T* node, bool initialised) {
-    if (!initialised) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
 float scaledWidth(const Node* n) { return n->getContentSize().width * n->getScaleX(); }
 float scaledHeight(const Node* n) { return n->getContentSize().height * n->getScaleY(); }
 
@@ -45,7 +35,7 @@ Menu* Menu::create() { return createWithItems({}); }
 
 Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
     auto* menu = new Menu();
-    return created(menu, menu->initWithItems(items));
+    return finishCreate(menu, menu->initWithItems(items));
 }
 
 bool Menu::initWithItems(const std::vector<MenuItem*>& items) {

@@ -5,16 +5,6 @@
 namespace lumen {
 
 namespace {
-template <class T>
-T* created(T* node, bool initialised) {
-    if (!initialised) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
 void placeImage(Node* image) {
     image->setAnchorPoint(Vec2(0.f, 0.f));
     image->setPosition(0.f, 0.f);
@@ -27,7 +17,7 @@ MenuItem::MenuItem() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
 MenuItem* MenuItem::create(const MenuCallback& callback) {
     auto* item = new MenuItem();
-    return created(item, item->initWithCallback(callback));
+    return finishCreate(item, item->initWithCallback(callback));
 }
 
 bool MenuItem::initWithCallback(const MenuCallback& callback) {
@@ -64,7 +54,7 @@ SpriteMenuItem::SpriteMenuItem() = default;
 SpriteMenuItem* SpriteMenuItem::create(Node* normal, Node* selected, Node* disabled,
                                        const MenuCallback& callback) {
     auto* item = new SpriteMenuItem();
-    return created(item, item->initWithImages(normal, selected, disabled, callback));
+    return finishCreate(item, item->initWithImages(normal, selected, disabled, callback));
 }
 
 SpriteMenuItem* SpriteMenuItem::create(Node* normal, Node* selected, const MenuCallback& callback) {
@@ -157,7 +147,7 @@ ToggleMenuItem* ToggleMenuItem::create(const MenuCallback& callback,
         for (MenuItem* item : items) toggle->addSubItem(item);
         toggle->setSelectedIndex(0);
     }
-    return created(toggle, ok);
+    return finishCreate(toggle, ok);
 }
 
 void ToggleMenuItem::addSubItem(MenuItem* item) {

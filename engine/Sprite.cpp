@@ -43,16 +43,6 @@ bool readPngSize(const std::string& path, Size& size) {
     return true;
 }
 
-template <class T>
-T* created(T* node, bool initialised) {
-    if (!initialised) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
 }  // namespace
 
 Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
@@ -63,22 +53,22 @@ Sprite::~Sprite() {
 
 Sprite* Sprite::create() {
     auto* sprite = new Sprite();
-    return created(sprite, sprite->init());
+    return finishCreate(sprite, sprite->init());
 }
 
 Sprite* Sprite::create(const std::string& imageFile) {
     auto* sprite = new Sprite();
-    return created(sprite, sprite->initWithFile(imageFile));
+    return finishCreate(sprite, sprite->initWithFile(imageFile));
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
     auto* sprite = new Sprite();
-    return created(sprite, sprite->initWithSpriteFrameName(frameName));
+    return finishCreate(sprite, sprite->initWithSpriteFrameName(frameName));
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     auto* sprite = new Sprite();
-    return created(sprite, sprite->initWithSpriteFrame(frame));
+    return finishCreate(sprite, sprite->initWithSpriteFrame(frame));
 }
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
