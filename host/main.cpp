@@ -102,8 +102,13 @@ void observeScenes(const std::string& captureDir) {
         char name[64];
         snprintf(name, sizeof name, "%03u-", ++count);
         const std::string path = captureDir + "/" + name + scene->getClassName() + ".png";
-        if (!lumen::renderSceneToPng(path))
-            fprintf(stderr, "morrowvane: could not capture %s\n", path.c_str());
+        // After the scene's first frame, as a player first sees it.
+        lumen::Director::getInstance()->runOnGameThread([path] {
+            lumen::Director::getInstance()->runOnGameThread([path] {
+                if (!lumen::renderSceneToPng(path))
+                    fprintf(stderr, "morrowvane: could not capture %s\n", path.c_str());
+            });
+        });
     });
 }
 

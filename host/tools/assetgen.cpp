@@ -28,6 +28,7 @@ struct Frame {
     int width = 0;
     int height = 0;
     std::string origin;  // "file:line", for warnings
+    bool ring = false;   // a standalone image clear in its middle (a mask that opens and closes)
 };
 
 bool isSheet(const std::string& sheet) {
@@ -70,12 +71,15 @@ bool readTable(const std::string& path, std::vector<Frame>& frames,
         const std::vector<std::string> fields = splitTabs(line);
         Frame frame;
         frame.origin = path + ":" + std::to_string(number);
-        if (fields.size() != 4 || fields[0].empty() || !isSheet(fields[1]) ||
+        const bool ring = fields.size() == 5 && fields[4] == "ring" && fields[1] == kStandalone;
+        if ((fields.size() != 4 && !ring) || fields[0].empty() || !isSheet(fields[1]) ||
             !parseSize(fields[2], frame.width) || !parseSize(fields[3], frame.height)) {
-            fprintf(stderr, "assetgen: %s: expected 'name<TAB>sheet<TAB>width<TAB>height'\n",
+            fprintf(stderr,
+                    "assetgen: %s: expected 'name<TAB>sheet<TAB>width<TAB>height[<TAB>ring]'\n",
                     frame.origin.c_str());
             return false;
         }
+        frame.ring = ring;
         frame.name = fields[0];
         frame.sheet = fields[1];
         const auto known = byName.find(frame.name);
@@ -137,8 +141,10 @@ bool writeText(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-// A flat colour from the name, with a darker border so that captures show each picture's box.
-bool writePng(const std::string& path, const std::string& name, int width, int height) {
+// A flat colour from the name, with a darker border so that captures show each picture's box;
+// a ring is clear inside a centred disc.
+bool writePng(const std::string& path, const std::string& name, int width, int height,
+              bool ring = false) {
     unsigned hash = 2166136261u;
     for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
     const png_byte fill[3] = {static_cast<png_byte>(64 + (hash & 0x7f)),
@@ -158,11 +164,14 @@ bool writePng(const std::string& path, const std::string& name, int width, int h
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<png_byte> row(static_cast<size_t>(width) * 4);
+    const float radius = 0.4f * static_cast<float>(width < height ? width : height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            const float dx = x + 0.5f - width / 2.f, dy = y + 0.5f - height / 2.f;
+            const bool clear = ring && dx * dx + dy * dy < radius * radius;
             for (int c = 0; c < 3; ++c) row[x * 4 + c] = border ? fill[c] / 2 : fill[c];
-            row[x * 4 + 3] = 255;
+            row[x * 4 + 3] = clear ? 0 : 255;
         }
         png_write_row(png, row.data());
     }
@@ -203,7 +212,7 @@ int main(int argc, char** argv) {
     for (const Frame& frame : frames) {
         if (frame.sheet != kStandalone) continue;
         if (frame.name.find('/') != std::string::npos ||
-            !writePng(images + "/" + frame.name, frame.name, frame.width, frame.height)) {
+            !writePng(images + "/" + frame.name, frame.name, frame.width, frame.height, frame.ring)) {
             fprintf(stderr, "assetgen: %s: cannot write %s\n", frame.origin.c_str(),
                     frame.name.c_str());
             return 1;
