@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -81,6 +82,23 @@ TEST(AssetsTest, GeneratedSheetsHoldEveryTabledFrameAtHalfItsPixelSize) {
         EXPECT_EQ(frame->getOriginalSize(), lumen::Size(entry.width / 2.f, entry.height / 2.f))
             << name;
     }
+}
+
+// The end-of-stage stamp closes in on the scene like an iris, so its stand-in is clear inside.
+TEST(AssetsTest, TheStampIsClearInItsMiddleAndOpaqueAtItsCorners) {
+    host::Harness harness;
+    lumen::FileUtils::getInstance()->setSearchPaths({"images"});
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::string path = lumen::FileUtils::getInstance()->fullPathForFilename("main_mark.png");
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    const auto alpha = [&](unsigned x, unsigned y) { return pixels[(y * image.width + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(image.width / 2, image.height / 2), 0);
+    EXPECT_EQ(alpha(0, 0), 255);
+    EXPECT_EQ(alpha(image.width - 1, image.height - 1), 255);
 }
 
 }  // namespace
