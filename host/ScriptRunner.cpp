@@ -65,6 +65,9 @@ ScriptRunner::ScriptRunner(Harness& harness) : harness_(harness) {
     registerCommand("frame", numeric("frame N", [](Harness& h, const std::vector<float>& v) {
                         if (v[0] < 0.f || v[0] != std::floor(v[0]))
                             return std::string("expected 'frame N' with a whole N of 0 or more");
+                        // Past the int range the cast below would be undefined.
+                        if (v[0] >= 2147483648.f)
+                            return std::string("expected 'frame N' with N below 2147483648");
                         h.step(static_cast<int>(v[0]));
                         return std::string();
                     }));

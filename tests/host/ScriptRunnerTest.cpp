@@ -62,6 +62,7 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndStopTheScript) {
         {"\ntap 1 y\n", "line 2: expected 'tap X Y', 'y' is not a number"},
         {"wait -1\n", "line 1: expected 'wait S' with a time of 0 or more"},
         {"frame 1.5\n", "line 1: expected 'frame N' with a whole N of 0 or more"},
+        {"frame 1e20\n", "line 1: expected 'frame N' with N below 2147483648"},
         {"drag 0 0 1 1\n", "line 1: expected 'drag X1 Y1 X2 Y2 S'"},
         {"tap-frame nothing\n", "line 1: no visible node shows frame 'nothing'"},
         {"drag-frame box 1 2\n", "line 1: expected 'drag-frame NAME DX DY S'"},
