@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -15,8 +16,11 @@ namespace host {
 namespace {
 lumen::EventHub* hub() { return lumen::Director::getInstance()->getEventHub(); }
 
+// Saturates: a time past the int range of frames would otherwise wrap to none at all.
 int framesFor(float seconds) {
-    return seconds > 0.f ? static_cast<int>(std::lround(seconds * 60.f)) : 0;
+    if (!(seconds > 0.f)) return 0;
+    const float frames = std::round(seconds * 60.f);
+    return frames >= 2147483648.f ? INT_MAX : static_cast<int>(frames);
 }
 
 // Children below 0 are drawn before their parent, the rest after it.
