@@ -17,6 +17,7 @@
 #include "PrivateUserDefault.h"
 #include "RenderTexture.h"
 #include "SelectLayer.h"
+#include "ShareChain.h"
 #include "SoundManager.h"
 #include "StageManager.h"
 #include "StageUnlockRule.h"
@@ -604,15 +605,9 @@ void GameScene::tweetWithPermission(bool permitted) {
         tweet("");
         return;
     }
-    showIndicator();
-    // The scene may be replaced before the capture answers.
-    retain();
-    lumen::captureScreen(
-        [this](bool succeeded, const std::string& path) {
-            afterCaptured(succeeded, path);
-            release();
-        },
-        "result.png");
+    ShareChain::capture(this, [this](bool succeeded, const std::string& path) {
+        afterCaptured(succeeded, path);
+    });
 }
 
 void GameScene::afterCaptured(bool succeeded, const std::string& path) {
@@ -620,15 +615,7 @@ void GameScene::afterCaptured(bool succeeded, const std::string& path) {
     tweet(succeeded ? path : std::string());
 }
 
-void GameScene::tweet(const std::string& path) {
-    char text[256];
-    std::snprintf(text, sizeof text, "%s%s%s", "やばい脱出ゲームはじめてしまった...", "#モロウベイン", "\n");
-    if (path.empty()) {
-        launchTwitterWithMessage(text);
-    } else {
-        launchTwitterWithImage(text, path.c_str());
-    }
-}
+void GameScene::tweet(const std::string& path) { ShareChain::tweet(path); }
 
 // --- hints --------------------------------------------------------------------------------------
 

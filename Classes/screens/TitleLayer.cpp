@@ -9,10 +9,11 @@
 #include "NativeInterface.h"
 #include "PrivateUserDefault.h"
 #include "ScreenWidgets.h"
-#include "TouchBarrier.h"
 #include "SelectLayer.h"
+#include "ShareChain.h"
 #include "SoundManager.h"
 #include "StageManager.h"
+#include "TouchBarrier.h"
 
 using lumen::Vec2;
 
@@ -363,15 +364,9 @@ void TitleLayer::tweetWithPermission(bool granted) {
         tweet("");
         return;
     }
-    showIndicator();
-    // The screen may be replaced before the capture answers.
-    retain();
-    lumen::captureScreen(
-        [this](bool succeeded, const std::string& path) {
-            afterCaptured(succeeded, path);
-            release();
-        },
-        "result.png");
+    ShareChain::capture(this, [this](bool succeeded, const std::string& path) {
+        afterCaptured(succeeded, path);
+    });
 }
 
 void TitleLayer::afterCaptured(bool succeeded, const std::string& path) {
@@ -379,15 +374,7 @@ void TitleLayer::afterCaptured(bool succeeded, const std::string& path) {
     tweet(succeeded ? path : std::string());
 }
 
-void TitleLayer::tweet(const std::string& path) {
-    char text[256];
-    std::snprintf(text, sizeof text, "%s%s%s", "やばい脱出ゲームはじめてしまった...", "#モロウベイン", "\n");
-    if (path.empty()) {
-        launchTwitterWithMessage(text);
-    } else {
-        launchTwitterWithImage(text, path.c_str());
-    }
-}
+void TitleLayer::tweet(const std::string& path) { ShareChain::tweet(path); }
 
 void TitleLayer::setSwallowForLayer(lumen::ColorLayer* layer, bool on) {
     TouchBarrier::set(layer, on);
