@@ -38,6 +38,7 @@ TEST(TitleLaunch, FirstLaunchStoresKeysAndPlaysTheIntroWithTheDoorInertOnlyOnce)
     {
         host::Harness harness(screentest::withJava(folder));
         harness.launch();
+        clearCalls();  // earlier tests in this process may have left calls behind
         TitleLayer* screen = title(harness);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(PrivateUserDefault::getValue("Quendrel_FirstTime", 0), 1);
