@@ -5,6 +5,7 @@
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "ObjectRules.h"
+#include "RoomStage.h"
 #include "SoundManager.h"
 #include "StageManager.h"
 #include "SystemSeam.h"
@@ -17,20 +18,10 @@ namespace objectrules {
 
 int currentStage() { return StageManager::getInstance()->getCurrStage(); }
 
+// Each stage class is built with its own number, so the number tells the class.
 bool isStageClass(const GameStage* stage, int number) {
-    switch (number) {
-        case 1: return dynamic_cast<const GameStage1*>(stage) != nullptr;
-        case 2: return dynamic_cast<const GameStage2*>(stage) != nullptr;
-        case 3: return dynamic_cast<const GameStage3*>(stage) != nullptr;
-        case 4: return dynamic_cast<const GameStage4*>(stage) != nullptr;
-        case 5: return dynamic_cast<const GameStage5*>(stage) != nullptr;
-        case 6: return dynamic_cast<const GameStage6*>(stage) != nullptr;
-        case 7: return dynamic_cast<const GameStage7*>(stage) != nullptr;
-        case 8: return dynamic_cast<const GameStage8*>(stage) != nullptr;
-        case 9: return dynamic_cast<const GameStage9*>(stage) != nullptr;
-        case 10: return dynamic_cast<const GameStage10*>(stage) != nullptr;
-        default: return false;
-    }
+    const auto* room = dynamic_cast<const RoomStage*>(stage);
+    return room && room->getParams().stageNumber == number;
 }
 
 }  // namespace objectrules
