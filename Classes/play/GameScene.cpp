@@ -264,52 +264,12 @@ void GameScene::buildHintListPopUp() {
         boxOf(addSprite(this, "pop_bg_2.png", Vec2(win.x / 2.f, win.y / 2.f), 28));
     const lumen::Sprite* heading = addHeading(this, "text_hint.png", board, 29);
 
-    static const char* const kOffIcons[3] = {"hint_icon_1_off.png", "hint_icon_2_off.png",
-                                             "hint_icon_3_off.png"};
-    static const char* const kOffers[3] = {"ヒント1を見る", "ヒント2を見る", "ヒント3を見る"};
-    lumen::Rect previousIcon;
-    for (int k = 0; k < 3; ++k) {
-        const int iconTag = 30 + 3 * k;
-        lumen::Sprite* icon = lumen::Sprite::createWithSpriteFrameName(kOffIcons[k]);
-        if (icon) {
-            icon->setAnchorPoint(Vec2(0.f, 1.f));
-            if (k == 0) {
-                icon->setPosition(board.getMinX() + 15.f, boxOf(heading).getMinY() - 35.f);
-            } else {
-                icon->setPosition(previousIcon.getMinX(), previousIcon.getMinY() - 20.f);
-            }
-            addChild(icon, iconTag, iconTag);
-            previousIcon = icon->getBoundingBox();
-        }
-        hintIcons[k] = icon;
-
-        MenuItemSpriteFrame* button = MenuItemSpriteFrame::create(
-            "hint_text_off.png", "hint_text_off.png",
-            [this](lumen::RefCounted* sender) { hintStepTouched(sender); });
-        if (button) {
-            button->setTag(k + 1);
-            button->setAnchorPoint(Vec2(0.f, 0.5f));
-            button->setPosition(previousIcon.getMaxX(), previousIcon.getMidY());
-            if (k > 0) {
-                button->setSelectedColor(kGrey);
-                button->setColor(kGrey);
-            }
-            if (lumen::Menu* menu = lumen::Menu::create(button)) {
-                menu->setPosition(0.f, 0.f);
-                addChild(menu, iconTag + 1, iconTag + 1);
-            }
-        }
-        hintButtons[k] = button;
-
-        lumen::Label* label = japaneseLabel(kOffers[k], 10.f, lumen::TextHAlignment::LEFT);
-        if (label) {
-            label->setAnchorPoint(Vec2(0.f, 0.5f));
-            const lumen::Rect buttonBox = boxOf(button);
-            label->setPosition(buttonBox.getMinX() + 20.f, buttonBox.getMidY());
-            addChild(label, iconTag + 2, iconTag + 2);
-        }
-        hintLabels[k] = label;
-    }
+    const HintRules::Rows rows = HintRules::addRows(
+        this, board, boxOf(heading), 30,
+        [this](lumen::RefCounted* sender) { hintStepTouched(sender); }, true);
+    hintIcons = rows.icons;
+    hintButtons = rows.buttons;
+    hintLabels = rows.labels;
 
     hintContentLabel = japaneseLabel("", 11.f, lumen::TextHAlignment::CENTER);
     if (hintContentLabel) {

@@ -2,6 +2,7 @@
 
 #include "GameConstants.h"
 #include "Label.h"
+#include "Menu.h"
 #include "MenuItemSpriteFrame.h"
 #include "MessageBox.h"
 #include "NativeInterface.h"
@@ -21,6 +22,59 @@ void setButton(MenuItemSpriteFrame* button, bool enabled, const lumen::Color3B& 
 }
 
 }  // namespace
+
+HintRules::Rows HintRules::addRows(lumen::Node* parent, const lumen::Rect& board,
+                                   const lumen::Rect& heading, int firstTag,
+                                   const lumen::MenuCallback& onHint, bool greyLockedButtons) {
+    static const char* const kOffIcons[3] = {"hint_icon_1_off.png", "hint_icon_2_off.png",
+                                             "hint_icon_3_off.png"};
+    static const char* const kOffers[3] = {"ヒント1を見る", "ヒント2を見る", "ヒント3を見る"};
+    Rows rows;
+    lumen::Rect iconBox;
+    for (int k = 0; k < 3; ++k) {
+        const int iconTag = firstTag + 3 * k;
+        lumen::Sprite* icon = lumen::Sprite::createWithSpriteFrameName(kOffIcons[k]);
+        if (icon) {
+            icon->setAnchorPoint(lumen::Vec2(0.f, 1.f));
+            if (k == 0) {
+                icon->setPosition(board.getMinX() + 15.f, heading.getMinY() - 35.f);
+            } else {
+                icon->setPosition(iconBox.getMinX(), iconBox.getMinY() - 20.f);
+            }
+            parent->addChild(icon, iconTag, iconTag);
+            iconBox = icon->getBoundingBox();
+        }
+        rows.icons[k] = icon;
+
+        MenuItemSpriteFrame* button =
+            MenuItemSpriteFrame::create("hint_text_off.png", "hint_text_off.png", onHint);
+        if (button) {
+            button->setTag(k + 1);
+            button->setAnchorPoint(lumen::Vec2(0.f, 0.5f));
+            button->setPosition(iconBox.getMaxX(), iconBox.getMidY());
+            if (k > 0) {
+                button->setSelectedColor(kGrey);
+                if (greyLockedButtons) button->setColor(kGrey);
+            }
+            if (lumen::Menu* menu = lumen::Menu::create(button)) {
+                menu->setPosition(0.f, 0.f);
+                parent->addChild(menu, iconTag + 1, iconTag + 1);
+            }
+        }
+        rows.buttons[k] = button;
+
+        lumen::Label* label = lumen::Label::createWithTTF(kOffers[k], FONT_FILES[2], 10.f);
+        if (label) {
+            label->setTextColor(lumen::Color4B(0, 0, 0, 255));
+            label->setAnchorPoint(lumen::Vec2(0.f, 0.5f));
+            const lumen::Rect buttonBox = button ? button->getBoundingBox() : lumen::Rect();
+            label->setPosition(buttonBox.getMinX() + 20.f, buttonBox.getMidY());
+            parent->addChild(label, iconTag + 2, iconTag + 2);
+        }
+        rows.labels[k] = label;
+    }
+    return rows;
+}
 
 bool HintRules::stageHasHints(int stage) {
     return stage >= 1 && stage < kLastStage;

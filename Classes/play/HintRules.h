@@ -2,8 +2,12 @@
 #include <array>
 #include <string>
 
+#include "MenuItem.h"
+#include "Types.h"
+
 namespace lumen {
 class Label;
+class Node;
 class Sprite;
 }  // namespace lumen
 class MenuItemSpriteFrame;
@@ -12,6 +16,17 @@ class MenuItemSpriteFrame;
 // stage unlocked in order by rewarded videos, the used flags kept in the run state.
 class HintRules {
 public:
+    struct Rows {
+        std::array<lumen::Sprite*, 3> icons{};
+        std::array<MenuItemSpriteFrame*, 3> buttons{};
+        std::array<lumen::Label*, 3> labels{};
+    };
+    // The list's three rows under its heading, each an icon, a menu with the hint's button and
+    // its offer, tagged from firstTag on (drawing order = tag). Buttons 2 and 3 press grey;
+    // greyLockedButtons also colours them grey from the start.
+    static Rows addRows(lumen::Node* parent, const lumen::Rect& board, const lumen::Rect& heading,
+                        int firstTag, const lumen::MenuCallback& onHint, bool greyLockedButtons);
+
     // Stages 1 to 9 have three hints; the last stage only a sentence saying it has none.
     static bool stageHasHints(int stage);
     // Shows the stage's used flags on the list: unlocked hints with their texts, the next one

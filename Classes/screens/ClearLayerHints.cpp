@@ -80,49 +80,12 @@ void ClearLayer::buildHintListPopUp() {
         addChild(heading, 30, 30);
     }
 
-    static const char* const kOffIcons[3] = {"hint_icon_1_off.png", "hint_icon_2_off.png",
-                                             "hint_icon_3_off.png"};
-    static const char* const kOffers[3] = {"ヒント1を見る", "ヒント2を見る", "ヒント3を見る"};
-    lumen::Rect iconBox;
-    for (int k = 0; k < 3; ++k) {
-        const int iconTag = 31 + 3 * k;
-        lumen::Sprite* icon = lumen::Sprite::createWithSpriteFrameName(kOffIcons[k]);
-        if (icon) {
-            icon->setAnchorPoint(Vec2(0.f, 1.f));
-            if (k == 0) {
-                icon->setPosition(box.getMinX() + 15.f, boxOf(heading).getMinY() - 35.f);
-            } else {
-                icon->setPosition(iconBox.getMinX(), iconBox.getMinY() - 20.f);
-            }
-            addChild(icon, iconTag, iconTag);
-            iconBox = icon->getBoundingBox();
-        }
-        hintIcons[k] = icon;
-
-        MenuItemSpriteFrame* button = MenuItemSpriteFrame::create(
-            "hint_text_off.png", "hint_text_off.png",
-            [this](lumen::RefCounted* sender) { hintStepTouched(sender); });
-        if (button) {
-            button->setTag(k + 1);
-            button->setAnchorPoint(Vec2(0.f, 0.5f));
-            button->setPosition(iconBox.getMaxX(), iconBox.getMidY());
-            if (k > 0) button->setSelectedColor(ScreenWidgets::kGrey);
-            if (lumen::Menu* menu = lumen::Menu::create(button)) {
-                menu->setPosition(0.f, 0.f);
-                addChild(menu, iconTag + 1, iconTag + 1);
-            }
-        }
-        hintButtons[k] = button;
-
-        lumen::Label* label = blackLabel(kOffers[k], 10.f, lumen::TextHAlignment::LEFT);
-        if (label) {
-            const lumen::Rect buttonBox = boxOf(button);
-            label->setAnchorPoint(Vec2(0.f, 0.5f));
-            label->setPosition(buttonBox.getMinX() + 20.f, buttonBox.getMidY());
-            addChild(label, iconTag + 2, iconTag + 2);
-        }
-        hintLabels[k] = label;
-    }
+    const HintRules::Rows rows = HintRules::addRows(
+        this, box, boxOf(heading), 31,
+        [this](lumen::RefCounted* sender) { hintStepTouched(sender); }, false);
+    hintIcons = rows.icons;
+    hintButtons = rows.buttons;
+    hintLabels = rows.labels;
 
     hintContentLabel = blackLabel("", 11.f, lumen::TextHAlignment::CENTER);
     if (hintContentLabel) {
