@@ -17,16 +17,6 @@ constexpr float kFitTolerance = 1e-3f;
 
 bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-template <class T>
-T* created(T* node, bool initialised) {
-    if (!initialised) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
-}
-
 }  // namespace
 
 Label::Label() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
@@ -44,7 +34,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
         label->text_ = text;
         label->updateContentSize();
     }
-    return created(label, ok);
+    return finishCreate(label, ok);
 }
 
 Label* Label::createWithBMFont(const std::string& fontFile, const std::string& text,
@@ -60,12 +50,12 @@ Label* Label::createWithBMFont(const std::string& fontFile, const std::string& t
         label->text_ = text;
         label->updateContentSize();
     }
-    return created(label, ok);
+    return finishCreate(label, ok);
 }
 
 Label* Label::create() {
     auto* label = new Label();
-    return created(label, label->init());
+    return finishCreate(label, label->init());
 }
 
 void Label::setString(const std::string& text) {

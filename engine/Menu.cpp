@@ -101,25 +101,19 @@ void Menu::onTouchMoved(Touch* touch) {
     }
 }
 
-// The menu forgets the item before activating it: the callback may remove the menu itself.
-void Menu::onTouchEnded(Touch*) {
-    if (!tracking_) return;
-    tracking_ = false;
-    MenuItem* item = selectedItem_;
-    selectedItem_ = nullptr;
-    if (!item) return;
-    item->unselected();
-    item->activate();
-    item->release();
-}
+void Menu::onTouchEnded(Touch*) { finishTouch(true); }
 
-void Menu::onTouchCancelled(Touch*) {
+void Menu::onTouchCancelled(Touch*) { finishTouch(false); }
+
+// The menu forgets the item before activating it: the callback may remove the menu itself.
+void Menu::finishTouch(bool activate) {
     if (!tracking_) return;
     tracking_ = false;
     MenuItem* item = selectedItem_;
     selectedItem_ = nullptr;
     if (!item) return;
     item->unselected();
+    if (activate) item->activate();
     item->release();
 }
 

@@ -44,6 +44,7 @@ private:
     void onTouchMoved(Touch* touch);
     void onTouchEnded(Touch* touch);
     void onTouchCancelled(Touch* touch);
+    void finishTouch(bool activate);
     MenuItem* itemForTouch(Touch* touch) const;
 
     EventListener* touchListener_ = nullptr;
