@@ -55,6 +55,13 @@ bool GameViewHelper::isIphone4s() {
     return frame.height / frame.width == 1.5f;
 }
 
+lumen::Vec2 GameViewHelper::visibleCentre() {
+    const lumen::Director* director = lumen::Director::getInstance();
+    const lumen::Vec2 origin = director->getVisibleOrigin();
+    const lumen::Size size = director->getVisibleSize();
+    return {origin.x + size.width / 2.f, origin.y + size.height / 2.f};
+}
+
 lumen::Vec2 GameViewHelper::getNativeScreenScale() {
     if (nativeScreenScale != lumen::Vec2::ZERO) return nativeScreenScale;
     const lumen::Size frame = frameSize();

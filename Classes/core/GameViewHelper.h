@@ -19,6 +19,8 @@ public:
     static bool isIphone4s();
     // Visible size over native frame size; cached on first use.
     static lumen::Vec2 getNativeScreenScale();
+    // Centre of the visible area, where pop-ups sit.
+    static lumen::Vec2 visibleCentre();
     // Size truncated to a whole number; font file and the rest stay.
     static void setLabelFontSize(lumen::Label* label, float size);
 

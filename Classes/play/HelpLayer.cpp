@@ -24,13 +24,6 @@ const std::vector<std::string>& helpPageFrames() {
     return frames;
 }
 
-Vec2 visibleCentre() {
-    const Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    const lumen::Size size = director->getVisibleSize();
-    return {origin.x + size.width / 2.f, origin.y + size.height / 2.f};
-}
-
 }  // namespace
 
 HelpLayer* HelpLayer::create(const std::function<void()>& onClose) {
@@ -52,7 +45,7 @@ bool HelpLayer::init() {
     if (!ModalLayer::init()) return false;
     const lumen::Size win = Director::getInstance()->getWinSize();
     setContentSize(win);
-    const Vec2 centre = visibleCentre();
+    const Vec2 centre = GameViewHelper::visibleCentre();
     const Vec2 bgScale = GameViewHelper::getBGScaleRate();
     currentPage = 0;
     moveDuration = 0.5f;

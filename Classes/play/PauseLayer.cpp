@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameViewHelper.h"
 #include "MenuItemSpriteFrame.h"
 #include "MeterSprite.h"
 #include "NativeInterface.h"
@@ -28,13 +29,6 @@ void ensureLoadingFrames() {
     if (!loaded && !cache->addSpriteFramesWithFile(std::string("loading/") + kLoadingSheet)) {
         cache->addSpriteFramesWithFile(kLoadingSheet);
     }
-}
-
-Vec2 visibleCentre() {
-    const Director* director = Director::getInstance();
-    const Vec2 origin = director->getVisibleOrigin();
-    const lumen::Size size = director->getVisibleSize();
-    return {origin.x + size.width / 2.f, origin.y + size.height / 2.f};
 }
 
 }  // namespace
@@ -65,7 +59,7 @@ bool PauseLayer::init(PauseDelegate* pauseDelegate, bool isLoading) {
     if (!ModalLayer::init()) return false;
     delegate = pauseDelegate;
     const lumen::Size win = Director::getInstance()->getWinSize();
-    const Vec2 centre = visibleCentre();
+    const Vec2 centre = GameViewHelper::visibleCentre();
 
     if (auto* dimmer = lumen::ColorLayer::create(lumen::Color4B(0, 0, 0, isLoading ? 208 : 128),
                                                  win.width, win.height)) {

@@ -37,12 +37,6 @@ void playSound(const char* file) {
 lumen::Vec2 visibleOrigin() { return lumen::Director::getInstance()->getVisibleOrigin(); }
 lumen::Size visibleSize() { return lumen::Director::getInstance()->getVisibleSize(); }
 
-lumen::Vec2 visibleCentre() {
-    const lumen::Vec2 o = visibleOrigin();
-    const lumen::Size s = visibleSize();
-    return lumen::Vec2(o.x + s.width * 0.5f, o.y + s.height * 0.5f);
-}
-
 RoomStageParams row(int stage, int rooms, int start, bool left, bool right, int itemFrame,
                     int comment, int label, int leftArrow, int rightArrow, int popUp) {
     RoomStageParams p;
@@ -233,10 +227,10 @@ bool RoomStage::buildItemPopUp() {
 
     itemPopUpShade->setIgnoreAnchorPointForPosition(false);
     itemPopUpShade->setAnchorPoint(lumen::Vec2(0.5f, 0.5f));
-    itemPopUpShade->setPosition(visibleCentre());
+    itemPopUpShade->setPosition(GameViewHelper::visibleCentre());
     addChild(itemPopUpShade, t, t);
 
-    itemPopUpBoard->setPosition(visibleCentre());
+    itemPopUpBoard->setPosition(GameViewHelper::visibleCentre());
     addChild(itemPopUpBoard, t + 1, t + 1);
     const lumen::Size board = itemPopUpBoard->getContentSize();
 
