@@ -77,8 +77,6 @@ void Director::tearDown() {
     actionManager_->removeAll();
     scheduler_->removeAll();
     eventHub_->removeAllListeners();
-    scheduler_->discardGameThreadQueue();
-    AutoreleasePool::drain();
     if (view_) {
         view_->release();
         view_ = nullptr;

@@ -263,11 +263,15 @@ TEST_F(DirectorTest, WhatASceneStartsInItsEnterHookFirstRunsInItsFirstFrameByRun
 TEST_F(DirectorTest, TearingDownReleasesUnrunWorkAndEmptiesTheFrameCache) {
     runScene();
     // Each node is held only by what is queued: a function, and a capture still waiting for
-    // its frame.
-    auto heldNode = [this](const char* name) {
+    // its frame. They go while the director's subsystems are still there for them.
+    int releasedWithTheDirector = 0;
+    auto heldNode = [&](const char* name) {
         NodeProbe* node = NodeProbe::create(name, &log);
         node->retain();
-        return std::shared_ptr<Node>(node, [](Node* n) { n->release(); });
+        return std::shared_ptr<Node>(node, [&releasedWithTheDirector](Node* n) {
+            if (Director::getExistingInstance()) ++releasedWithTheDirector;
+            n->release();
+        });
     };
     {
         const std::shared_ptr<Node> queued = heldNode("queued");
@@ -282,6 +286,7 @@ TEST_F(DirectorTest, TearingDownReleasesUnrunWorkAndEmptiesTheFrameCache) {
     Director::reset();
     EXPECT_EQ(std::count(log.begin(), log.end(), "~queued"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "~captured"), 1);
+    EXPECT_EQ(releasedWithTheDirector, 2);
     EXPECT_EQ(Director::getExistingInstance(), nullptr);
     EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame("f.png"));
     EXPECT_EQ(frame->getReferenceCount(), 1u);
