@@ -1,5 +1,7 @@
 #include "GameStage2.h"
 
+#include <utility>
+
 #include "Device.h"
 #include "Director.h"
 #include "EaseActions.h"
