@@ -40,7 +40,7 @@ TEST_F(MeterTest, ACellTapSetsItsColumnsKnobAndPassesTheTouchOn) {
     harness.tap(cell(2, 2));
     harness.advance(0.05f);
     EXPECT_EQ(values(), (std::array<int, 3>{3, 2, 1}));
-    EXPECT_FLOAT_EQ(knobY(2), kRowY[2]);
+    EXPECT_EQ(meter->meterKnobs[2]->getPosition(), Vec2(kColumnX[2], kRowY[2]));
 
     // Outside the grid nothing changes.
     harness.tap(at(kColumnX[1], kRowY[2] + 40.f));
@@ -56,6 +56,8 @@ TEST_F(MeterTest, ASecondCellTapDuringTheSnapIsIgnored) {
     harness.advance(0.05f);
     harness.tap(cell(1, 2));
     EXPECT_EQ(values(), (std::array<int, 3>{3, 2, 2}));
+    harness.advance(0.05f);
+    EXPECT_FLOAT_EQ(knobY(2), kRowY[1]);
 }
 
 TEST_F(MeterTest, ADraggedKnobStaysInsideTheGridAndSnapsToTheNearestRow) {
