@@ -275,7 +275,8 @@ void RoomStage::leftTouched() {
     currentRoom -= 1;
     if (currentRoom == 1) leftArrowMenu->setVisible(false);
     rightArrowMenu->setVisible(true);
-    shiftRooms(winSize.width);
+    roomShiftStarting(true);
+    shiftRooms(true);
 }
 
 void RoomStage::rightTouched() {
@@ -286,16 +287,20 @@ void RoomStage::rightTouched() {
     currentRoom += 1;
     if (currentRoom == static_cast<int>(rooms.size())) rightArrowMenu->setVisible(false);
     leftArrowMenu->setVisible(true);
-    shiftRooms(-winSize.width);
+    roomShiftStarting(false);
+    shiftRooms(false);
 }
 
-void RoomStage::shiftRooms(float dx) {
+void RoomStage::shiftRooms(bool toLeft) {
+    const float dx = toLeft ? winSize.width : -winSize.width;
     for (lumen::Layer* room : rooms) {
         room->runAction(lumen::Sequence::create(
             lumen::MoveBy::create(kSlideTime, lumen::Vec2(dx, 0.f)),
-            lumen::CallFunc::create([this] { inputEnabled = true; })));  // roomShiftDone
+            lumen::CallFunc::create([this, toLeft] { roomShiftDone(toLeft); })));
     }
 }
+
+void RoomStage::roomShiftDone(bool) { inputEnabled = true; }
 
 // --- item box --------------------------------------------------------------------------------
 

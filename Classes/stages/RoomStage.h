@@ -102,6 +102,10 @@ protected:
     virtual lumen::Vec2 slotInItemSpace(const ItemSprite* item, const lumen::Vec2& slot) const;
     // Called as the pop-up opens (true) or starts closing (false) on an item.
     virtual void itemPopUpShown(bool /*show*/) {}
+    // An arrow's move is accepted and the arrows are set; the rooms start sliding next.
+    virtual void roomShiftStarting(bool /*toLeft*/) {}
+    // One room layer's slide has ended (so once per room and move); input is back.
+    virtual void roomShiftDone(bool toLeft);
     // A panel's pop-up has closed: its ownership is the stored flag, so the node goes.
     virtual void panelPopUpClosed(ItemSprite* panel);
 
@@ -110,7 +114,7 @@ private:
     bool buildCommentBox();
     bool buildArrows();
     bool buildItemPopUp();
-    void shiftRooms(float dx);
+    void shiftRooms(bool toLeft);
     void setItemPopUpVisible(bool visible);
     void itemPopUpClosed(ItemSprite* item);
     void itemBoxed(ItemSprite* item, const lumen::Vec2& slot);
