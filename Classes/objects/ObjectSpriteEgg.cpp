@@ -63,7 +63,8 @@ void ObjectSprite::roosterBegan(const TouchContext& context) {
     if (!isRoosterArrived) return;
     showFrame(frameNames[2]);
     auto* key = dynamic_cast<ItemSprite*>(getChildByTag(kAttachTag));
-    if (!key) return;
+    // A shown key is handed over already and stays here only until its flight to the box ends.
+    if (!key || key->isVisible()) return;
     key->setVisible(true);
     if (auto* stage = stageAs<GameStage3>(context)) stage->showItemPopUp(true, key);
 }

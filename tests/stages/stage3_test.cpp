@@ -422,6 +422,35 @@ TEST_F(Stage3, LeavingAfterTheRoosterArrivedKeepsItAndTheKey) {
     EXPECT_EQ(stage->rooster->getChildByTag(ObjectSprite::kAttachTag), stage->keyItem);
 }
 
+TEST_F(Stage3, TheRoosterIsSentOnlyWhileRoom2IsOnScreen) {
+    stage->playChickAnim();  // as if hatched, with room 1 on screen
+    play.harness.advance(9.f);
+    EXPECT_FALSE(stage->rooster->isRoosterArrived);
+    EXPECT_EQ(stage->rooster->getPosition(), stage->rooster->startPosition);
+}
+
+// The key stays on the rooster until its flight ends; tapped meanwhile (during the pop-up's
+// close, during the flight), the rooster must not hand it over and box it a second time.
+class Stage3HandOver : public Stage3, public ::testing::WithParamInterface<float> {};
+
+TEST_P(Stage3HandOver, TheKeyIsHandedOverOnce) {
+    goToRoom2();
+    hatch();
+    roosterArrives();
+    play.harness.tap(roosterCorner());
+    ASSERT_EQ(stage->popupItem, stage->keyItem);
+    play.harness.advance(0.8f);
+    play.harness.tapNode(play.closeButton());
+    play.harness.advance(GetParam());
+    play.harness.tap(roosterCorner());
+    play.harness.advance(0.8f);
+    play.harness.tapNode(play.closeButton());
+    play.harness.advance(0.6f);
+    EXPECT_EQ(stage->items, std::vector<ItemSprite*>{stage->keyItem});
+}
+
+INSTANTIATE_TEST_SUITE_P(TapAfterClose, Stage3HandOver, ::testing::Values(0.05f, 0.3f));
+
 TEST_F(Stage3, TheRoosterGivesTheKeyFromTheCornerOfItsBoxAfterArriving) {
     goToRoom2();
     hatch();
