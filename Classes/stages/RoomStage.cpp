@@ -267,32 +267,35 @@ GameScene* RoomStage::getGameScene() {
 
 // --- room shift ------------------------------------------------------------------------------
 
-void RoomStage::leftTouched() {
+bool RoomStage::canShiftRooms() {
     GameScene* scene = getGameScene();
-    if (!inputEnabled || (scene && scene->getIsGameOver())) return;
+    return inputEnabled && !(scene && scene->getIsGameOver());
+}
+
+void RoomStage::leftTouched() {
+    if (!canShiftRooms()) return;
     playSound("SE_room_shift.mp3");
     inputEnabled = false;
     currentRoom -= 1;
     if (currentRoom == 1) leftArrowMenu->setVisible(false);
     rightArrowMenu->setVisible(true);
     roomShiftStarting(true);
-    shiftRooms(true);
+    shiftRooms(winSize.width);
 }
 
 void RoomStage::rightTouched() {
-    GameScene* scene = getGameScene();
-    if (!inputEnabled || (scene && scene->getIsGameOver())) return;
+    if (!canShiftRooms()) return;
     playSound("SE_room_shift.mp3");
     inputEnabled = false;
     currentRoom += 1;
     if (currentRoom == static_cast<int>(rooms.size())) rightArrowMenu->setVisible(false);
     leftArrowMenu->setVisible(true);
     roomShiftStarting(false);
-    shiftRooms(false);
+    shiftRooms(-winSize.width);
 }
 
-void RoomStage::shiftRooms(bool toLeft) {
-    const float dx = toLeft ? winSize.width : -winSize.width;
+void RoomStage::shiftRooms(float dx) {
+    const bool toLeft = dx > 0.f;
     for (lumen::Layer* room : rooms) {
         room->runAction(lumen::Sequence::create(
             lumen::MoveBy::create(kSlideTime, lumen::Vec2(dx, 0.f)),

@@ -96,6 +96,11 @@ protected:
     // Stages 3 to 10 make it public.
     virtual void removeItemFromList(ItemSprite* item);
 
+    // Whether an arrow tap may move the rooms: not during a slide, not once the game is over.
+    bool canShiftRooms();
+    // Slides every room by dx; each room's slide ends in roomShiftDone (dx > 0: a left move).
+    void shiftRooms(float dx);
+
     lumen::Node* popUpNode(int offset) const;
 
     // The slot point in the space the item flies in (its room's, by the item's room tag).
@@ -114,7 +119,6 @@ private:
     bool buildCommentBox();
     bool buildArrows();
     bool buildItemPopUp();
-    void shiftRooms(bool toLeft);
     void setItemPopUpVisible(bool visible);
     void itemPopUpClosed(ItemSprite* item);
     void itemBoxed(ItemSprite* item, const lumen::Vec2& slot);
