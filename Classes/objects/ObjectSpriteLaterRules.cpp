@@ -1,11 +1,9 @@
-// Touch rules whose puzzles are not in play yet: the stage-3 creatures, the stage-4 device,
-// the stage-7 bomb and raccoon dog, the stage-9 sticks, the calculator quiz, the pinch listener
-// and the kinds no stage creates. Each keeps its place in the dispatch, so a touch on these
-// objects is claimed and changes nothing.
+// Touch rules whose puzzles are not in play yet: the stage-4 device, the stage-7 bomb and
+// raccoon dog, the stage-9 sticks, the calculator quiz, the pinch listener and the kinds no
+// stage creates. Each keeps its place in the dispatch, so a touch on these objects is claimed
+// and changes nothing.
 #include "ObjectRules.h"
 
-void ObjectSprite::creatureBegan(const TouchContext&) {}
-void ObjectSprite::creatureEnded(const TouchContext&) {}
 void ObjectSprite::deviceBegan(const TouchContext&) {}
 void ObjectSprite::deviceMoved(const TouchContext&) {}
 void ObjectSprite::deviceEnded(const TouchContext&) {}
