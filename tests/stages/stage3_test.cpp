@@ -47,6 +47,12 @@ protected:
         play.harness.tapNode(menu->getChildren().front());
         play.harness.advance(0.15f);
     }
+    // Waits for the pop-up to open, closes it and waits for what follows the close.
+    void closePopUp() {
+        play.harness.advance(0.8f);
+        play.harness.tapNode(play.closeButton());
+        play.harness.advance(0.6f);
+    }
     void goToRoom2() {
         tapArrow(stage->rightArrowMenu);
         ASSERT_EQ(stage->currentRoom, 2);
@@ -443,9 +449,7 @@ TEST_P(Stage3HandOver, TheKeyIsHandedOverOnce) {
     play.harness.tapNode(play.closeButton());
     play.harness.advance(GetParam());
     play.harness.tap(roosterCorner());
-    play.harness.advance(0.8f);
-    play.harness.tapNode(play.closeButton());
-    play.harness.advance(0.6f);
+    closePopUp();
     EXPECT_EQ(stage->items, std::vector<ItemSprite*>{stage->keyItem});
 }
 
@@ -468,9 +472,7 @@ TEST_F(Stage3, TheRoosterGivesTheKeyFromTheCornerOfItsBoxAfterArriving) {
     EXPECT_EQ(stage->rooster->getFrameName(), "ob_cock_4.png");
     EXPECT_TRUE(stage->keyItem->isVisible());
     ASSERT_EQ(stage->popupItem, stage->keyItem);
-    play.harness.advance(0.8f);
-    play.harness.tapNode(play.closeButton());
-    play.harness.advance(0.6f);
+    closePopUp();
     ASSERT_EQ(stage->items, std::vector<ItemSprite*>{stage->keyItem});
     EXPECT_EQ(stage->keyItem->getParent(), stage);
     EXPECT_EQ(stage->keyItem->getPosition(),
@@ -513,9 +515,7 @@ TEST_F(Stage3, TheAdvertisementShowsInRoom2Only) {
     // The panel's pop-up in room 1 leaves it hidden on closing.
     mark = javaCalls.size();
     play.harness.tapNode(stage->getChildByTag(6)->getChildByTag(8));
-    play.harness.advance(0.8f);
-    play.harness.tapNode(play.closeButton());
-    play.harness.advance(0.6f);
+    closePopUp();
     EXPECT_EQ(adCallsSince(mark), std::vector<std::string>{kAdHidden});
 }
 
@@ -563,9 +563,7 @@ TEST_P(Stage3WayOut, HidesTheAdvertisementAndForgetsIt) {
     ASSERT_NE(next, nullptr);
     const size_t mark = javaCalls.size();
     play.harness.tapNode(next->getChildByTag(6)->getChildByTag(8));
-    play.harness.advance(0.8f);
-    play.harness.tapNode(play.closeButton());
-    play.harness.advance(0.6f);
+    closePopUp();
     EXPECT_EQ(adCallsSince(mark), std::vector<std::string>{kAdHidden});
 }
 
