@@ -6,6 +6,7 @@
 
 #include "AudioEngine.h"
 #include "GameStage3.h"
+#include "Label.h"
 #include "Lumen.h"
 #include "StageTestSupport.h"
 
@@ -483,6 +484,12 @@ TEST_F(Stage3, TheRoosterGivesTheKeyFromTheCornerOfItsBoxAfterArriving) {
     EXPECT_EQ(stage->items.size(), 1u);
 
     tapArrow(stage->leftArrowMenu);
+    play.harness.tapNode(stage->door);
+    ASSERT_TRUE(play.scene()->getisShowComment());
+    EXPECT_EQ(stage->commentLabel->getString(), "ドアは固く閉ざされています。");
+    EXPECT_EQ(play.effectCount("SE_door_3.mp3"), 1);
+    play.harness.tapNode(stage->commentWindow);
+    ASSERT_FALSE(play.scene()->getisShowComment());
     play.harness.drag(Harness::worldCentre(stage->keyItem), Harness::worldCentre(stage->door),
                       0.3f);
     EXPECT_FALSE(stage->keyItem->isVisible());
