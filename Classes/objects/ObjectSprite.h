@@ -86,6 +86,10 @@ public:
     // Tag and drawing order of the item or panel hung on an object, and of the parts above it.
     static constexpr int kAttachTag = 99;
     static constexpr int kPartTag = 100;
+    // Calculator keys that are not digits; a key's value is its tag.
+    static constexpr int kCalcKeyMinus = -1;
+    static constexpr int kCalcKeyClear = -2;
+    static constexpr int kCalcKeyPlus = -3;
 
     // Null when the kind is unknown or its first frame is not loaded.
     static ObjectSprite* create(int room, GObjectType type, bool touchable, bool multiTouch,
@@ -256,7 +260,14 @@ private:
     void tvStandBegan(const TouchContext& context);
     void tvBegan(const TouchContext& context);
 
-    // Rules of the later families: stage 3 creatures, stage 4 and 6 devices, stage 7 bomb,
+    // Stage 4's calculator: its equals key judges the typed value, or is dragged off the
+    // panel for good.
+    void equalsKeyBegan(const TouchContext& context);
+    void equalsKeyMoved(const TouchContext& context);
+    void equalsKeyEnded(const TouchContext& context);
+    void judgeCalculatorValue(ObjectSprite* questionBoard);
+
+    // Rules of the later families: stage 3 creatures, stage 6 devices, stage 7 bomb,
     // stage 9 sticks and the kinds no stage creates.
     void creatureBegan(const TouchContext& context);
     void creatureEnded(const TouchContext& context);

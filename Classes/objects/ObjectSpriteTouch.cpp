@@ -137,7 +137,7 @@ void ObjectSprite::runBeganRule(const TouchContext& context) {
         case GObjectType::Chick:
         case GObjectType::Cock:
         case GObjectType::AdFrame: creatureBegan(context); break;
-        case GObjectType::Calculator:
+        case GObjectType::Calculator: equalsKeyBegan(context); break;
         case GObjectType::Seat:
         case GObjectType::WallClock: deviceBegan(context); break;
         case GObjectType::Bomb:
@@ -153,7 +153,7 @@ void ObjectSprite::runMovedRule(const TouchContext& context) {
     switch (type) {
         case GObjectType::SlideDoor: slideDoorMoved(context); break;
         case GObjectType::Book: bookMoved(context); break;
-        case GObjectType::Calculator:
+        case GObjectType::Calculator: equalsKeyMoved(context); break;
         case GObjectType::Meter: deviceMoved(context); break;
         case GObjectType::Bomb: fuseObjectMoved(context); break;
         case GObjectType::Lot: lotMoved(context); break;
@@ -166,7 +166,7 @@ void ObjectSprite::runEndedRule(const TouchContext& context) {
         case GObjectType::SlideDoor: slideDoorEnded(context); break;
         case GObjectType::Book: bookEnded(context); break;
         case GObjectType::Egg: creatureEnded(context); break;
-        case GObjectType::Calculator:
+        case GObjectType::Calculator: equalsKeyEnded(context); break;
         case GObjectType::Meter: deviceEnded(context); break;
         case GObjectType::Bomb: fuseObjectEnded(context); break;
         case GObjectType::Lot: lotEnded(context); break;
