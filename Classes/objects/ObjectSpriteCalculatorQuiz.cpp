@@ -55,9 +55,9 @@ void ObjectSprite::calButtonTouched(lumen::RefCounted* sender) {
             case kSubtractDigit:
                 calcValue -= value;
                 break;
-            default:
+            default:  // the digit right after "C" shows but counts nothing
                 calcValue = 0;
-                break;  // the digit right after "C" shows but counts nothing
+                break;
         }
         calcOperator = kAppendDigit;
         displayText += std::to_string(value);

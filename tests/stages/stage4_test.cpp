@@ -285,13 +285,13 @@ TEST(Stage4Countdown, StepsOncePerFrameShowingSixtyAtEachMinuteAndTimesOutAtNine
         step = s.step;
         EXPECT_EQ(stage->timerLabel->getString(), s.shown) << "step " << s.step;
         if (s.step < 900) {
-            EXPECT_FALSE(stage->getChildByTag(17)->isVisible()) << "step " << s.step;
+            EXPECT_FALSE(Harness::isShown(stage->getChildByTag(17))) << "step " << s.step;
         }
     }
 
     // 00:00: the time-up pop-up shows and the count stops.
     EXPECT_FALSE(stage->timerRunning);
-    for (int tag : {17, 18, 19}) EXPECT_TRUE(stage->getChildByTag(tag)->isVisible()) << tag;
+    for (int tag : {17, 18, 19}) EXPECT_TRUE(Harness::isShown(stage->getChildByTag(tag))) << tag;
     play.harness.step(10);
     EXPECT_EQ(stage->timerLabel->getString(), "00:00");
 
@@ -404,7 +404,7 @@ TEST_F(Stage4Play, APopUpClosedDuringTheDoorsOpeningLeavesTheCountStopped) {
     EXPECT_TRUE(play.scene()->getisClear());
     play.harness.advance(1.5f);
     EXPECT_EQ(shownTime(), stopped);
-    EXPECT_FALSE(stage->getChildByTag(17)->isVisible());
+    EXPECT_FALSE(Harness::isShown(stage->getChildByTag(17)));
 }
 
 TEST_F(Stage4Play, RemoveItemFromListIsOpenToTheItems) {
@@ -558,18 +558,36 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{Vec2(3.9f, 3.9f), true}, DragCase{Vec2(4.f, 0.f), false},
                       DragCase{Vec2(0.f, 4.f), false}, DragCase{Vec2(-4.f, 0.f), false}));
 
-TEST_F(Stage4Play, TheKeyDraggedNearTheCalculatorsCornerCoversThePanelAgain) {
+struct KeyPlace {
+    Vec2 position;  // of the key, in the calculator's space
+    bool uncovers;
+};
+
+class Stage4PanelCover : public Stage4Play, public ::testing::WithParamInterface<KeyPlace> {};
+
+// The range is measured from the calculator's origin, wherever the panel lies, so the key dropped
+// near the calculator's corner covers the panel again.
+TEST_P(Stage4PanelCover, TheKeyUncoversThePanelOutsideARangeAroundTheCalculatorsOrigin) {
+    const KeyPlace& c = GetParam();
     uncoverPanel();
     ASSERT_TRUE(panel()->isUncovered);
-    // The covering range is measured from the calculator's origin, wherever the panel lies.
     const lumen::Size box = key->getBoundingBox().size;
-    const Vec2 corner = calculator->convertToWorldSpace(Vec2(0.5f * box.width, 0.5f * box.height));
-    play.harness.drag(Harness::worldCentre(key), corner, 0.3f);
-    EXPECT_NEAR(key->getPositionX(), 0.f, 1e-3f);
-    EXPECT_FALSE(panel()->isUncovered);
+    const Vec2 finger = c.position + Vec2(0.5f * box.width, 0.5f * box.height);
+    play.harness.drag(Harness::worldCentre(key), calculator->convertToWorldSpace(finger), 0.3f);
+    ASSERT_EQ(key->getPosition(), c.position);
+    EXPECT_EQ(panel()->isUncovered, c.uncovers);
     play.harness.tapNode(panel());
-    EXPECT_EQ(stage->popupItem, nullptr);
+    EXPECT_EQ(stage->popupItem != nullptr, c.uncovers);
 }
+
+// The key is 40 x 60 points.
+INSTANTIATE_TEST_SUITE_P(
+    Range, Stage4PanelCover,
+    ::testing::Values(KeyPlace{Vec2(0.f, 0.f), false}, KeyPlace{Vec2(-12.f, 0.f), true},
+                      KeyPlace{Vec2(-11.5f, 0.f), false}, KeyPlace{Vec2(24.f, 0.f), true},
+                      KeyPlace{Vec2(23.5f, 0.f), false}, KeyPlace{Vec2(0.f, -18.f), true},
+                      KeyPlace{Vec2(0.f, -17.5f), false}, KeyPlace{Vec2(0.f, 36.f), true},
+                      KeyPlace{Vec2(0.f, 35.5f), false}));
 
 TEST_F(Stage4Play, ThePanelUnderTheKeyTakesNoTapUntilTheKeyIsDraggedAside) {
     ItemSprite* hidden = panel();
