@@ -138,8 +138,8 @@ void ObjectSprite::runBeganRule(const TouchContext& context) {
         case GObjectType::Cock:
         case GObjectType::AdFrame: creatureBegan(context); break;
         case GObjectType::Calculator: equalsKeyBegan(context); break;
-        case GObjectType::Seat:
-        case GObjectType::WallClock: deviceBegan(context); break;
+        case GObjectType::Seat: seatBegan(context); break;
+        case GObjectType::WallClock: break;  // its hand turns with the room moves
         case GObjectType::Bomb:
         case GObjectType::RaccoonDog: fuseObjectBegan(context); break;
         case GObjectType::Lot: lotBegan(context); break;
@@ -154,7 +154,7 @@ void ObjectSprite::runMovedRule(const TouchContext& context) {
         case GObjectType::SlideDoor: slideDoorMoved(context); break;
         case GObjectType::Book: bookMoved(context); break;
         case GObjectType::Calculator: equalsKeyMoved(context); break;
-        case GObjectType::Meter: deviceMoved(context); break;
+        case GObjectType::Meter: meterMoved(context); break;
         case GObjectType::Bomb: fuseObjectMoved(context); break;
         case GObjectType::Lot: lotMoved(context); break;
         default: uncreatedKindMoved(context); break;
@@ -167,7 +167,7 @@ void ObjectSprite::runEndedRule(const TouchContext& context) {
         case GObjectType::Book: bookEnded(context); break;
         case GObjectType::Egg: creatureEnded(context); break;
         case GObjectType::Calculator: equalsKeyEnded(context); break;
-        case GObjectType::Meter: deviceEnded(context); break;
+        case GObjectType::Meter: meterEnded(context); break;
         case GObjectType::Bomb: fuseObjectEnded(context); break;
         case GObjectType::Lot: lotEnded(context); break;
         default: uncreatedKindEnded(context); break;

@@ -270,9 +270,13 @@ GameScene* RoomStage::getGameScene() {
 
 // --- room shift ------------------------------------------------------------------------------
 
-void RoomStage::leftTouched() {
+bool RoomStage::canShiftRooms() {
     GameScene* scene = getGameScene();
-    if (!inputEnabled || (scene && scene->getIsGameOver())) return;
+    return inputEnabled && !(scene && scene->getIsGameOver());
+}
+
+void RoomStage::leftTouched() {
+    if (!canShiftRooms()) return;
     playSound("SE_room_shift.mp3");
     inputEnabled = false;
     currentRoom -= 1;
@@ -282,8 +286,7 @@ void RoomStage::leftTouched() {
 }
 
 void RoomStage::rightTouched() {
-    GameScene* scene = getGameScene();
-    if (!inputEnabled || (scene && scene->getIsGameOver())) return;
+    if (!canShiftRooms()) return;
     playSound("SE_room_shift.mp3");
     inputEnabled = false;
     currentRoom += 1;
