@@ -167,9 +167,10 @@ public:
     bool holdsItem = false;
     int tapCount = 0;
     bool isBlockPlaced = false;
-    float eggHoldTime = 0.f;
-    float eggHoldStart = 0.f;
-    float eggHoldClock = 0.f;
+    // Seconds summed frame by frame: in double so that 120 frames of 1/60 s reach 2 s.
+    double eggHoldTime = 0.0;
+    double eggHoldStart = 0.0;
+    double eggHoldClock = 0.0;
     int eggCrackFrame = 0;
     bool isEggHatching = false;
     bool isEggTouched = false;
@@ -260,17 +261,18 @@ private:
     void tvStandBegan(const TouchContext& context);
     void tvBegan(const TouchContext& context);
 
+    // Stage 3: the egg warmed by a held finger or cracked by taps, and the rooster's key.
+    void eggBegan(const TouchContext& context);
+    void eggEnded(const TouchContext& context);
+    void eggTapped(const TouchContext& context);
+    void roosterBegan(const TouchContext& context);
+
     // Stage 4's calculator: its equals key judges the typed value, or is dragged off the
     // panel for good.
     void equalsKeyBegan(const TouchContext& context);
     void equalsKeyMoved(const TouchContext& context);
     void equalsKeyEnded(const TouchContext& context);
     void judgeCalculatorValue(ObjectSprite* questionBoard);
-
-    // Rules of the later families: stage 3 creatures, stage 7 bomb, stage 9 sticks and the
-    // kinds no stage creates.
-    void creatureBegan(const TouchContext& context);
-    void creatureEnded(const TouchContext& context);
 
     // Stage 6: the seats and the meter's knobs.
     void seatBegan(const TouchContext& context);

@@ -133,10 +133,11 @@ void ObjectSprite::runBeganRule(const TouchContext& context) {
         case GObjectType::Radio: radioBegan(context); break;
         case GObjectType::TvStand: tvStandBegan(context); break;
         case GObjectType::Tv: tvBegan(context); break;
-        case GObjectType::Egg:
-        case GObjectType::Chick:
-        case GObjectType::Cock:
-        case GObjectType::AdFrame: creatureBegan(context); break;
+        case GObjectType::Egg: eggBegan(context); break;
+        case GObjectType::Cock: roosterBegan(context); break;
+        case GObjectType::Chick:    // it moves only after the hatch
+        case GObjectType::AdFrame:  // keeps touches off what lies under the advertisement
+            break;
         case GObjectType::Calculator: equalsKeyBegan(context); break;
         case GObjectType::Seat: seatBegan(context); break;
         case GObjectType::WallClock: break;  // its hand turns with the room moves
@@ -165,7 +166,7 @@ void ObjectSprite::runEndedRule(const TouchContext& context) {
     switch (type) {
         case GObjectType::SlideDoor: slideDoorEnded(context); break;
         case GObjectType::Book: bookEnded(context); break;
-        case GObjectType::Egg: creatureEnded(context); break;
+        case GObjectType::Egg: eggEnded(context); break;
         case GObjectType::Calculator: equalsKeyEnded(context); break;
         case GObjectType::Meter: meterEnded(context); break;
         case GObjectType::Bomb: fuseObjectEnded(context); break;
