@@ -138,7 +138,7 @@ void ObjectSprite::runBeganRule(const TouchContext& context) {
         case GObjectType::Chick:    // it moves only after the hatch
         case GObjectType::AdFrame:  // keeps touches off what lies under the advertisement
             break;
-        case GObjectType::Calculator: deviceBegan(context); break;
+        case GObjectType::Calculator: equalsKeyBegan(context); break;
         case GObjectType::Seat: seatBegan(context); break;
         case GObjectType::WallClock: break;  // its hand turns with the room moves
         case GObjectType::Bomb:
@@ -154,7 +154,7 @@ void ObjectSprite::runMovedRule(const TouchContext& context) {
     switch (type) {
         case GObjectType::SlideDoor: slideDoorMoved(context); break;
         case GObjectType::Book: bookMoved(context); break;
-        case GObjectType::Calculator: deviceMoved(context); break;
+        case GObjectType::Calculator: equalsKeyMoved(context); break;
         case GObjectType::Meter: meterMoved(context); break;
         case GObjectType::Bomb: fuseObjectMoved(context); break;
         case GObjectType::Lot: lotMoved(context); break;
@@ -167,7 +167,7 @@ void ObjectSprite::runEndedRule(const TouchContext& context) {
         case GObjectType::SlideDoor: slideDoorEnded(context); break;
         case GObjectType::Book: bookEnded(context); break;
         case GObjectType::Egg: eggEnded(context); break;
-        case GObjectType::Calculator: deviceEnded(context); break;
+        case GObjectType::Calculator: equalsKeyEnded(context); break;
         case GObjectType::Meter: meterEnded(context); break;
         case GObjectType::Bomb: fuseObjectEnded(context); break;
         case GObjectType::Lot: lotEnded(context); break;

@@ -131,6 +131,9 @@ bool RoomStage::buildCommentBox() {
                                    itemFrame->getBoundingBox().getMaxY() + 5.f);
     }
     commentWindow->setVisible(false);
+    // Hidden, it takes no touch: it lies in front of the rooms and would swallow the first tap
+    // on whatever shows through its place.
+    commentWindow->touchable = false;
     addChild(commentWindow, params.commentTag, params.commentTag);
 
     commentIcon = lumen::Sprite::createWithSpriteFrameName("common_text_icon.png");
