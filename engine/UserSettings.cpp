@@ -256,8 +256,9 @@ UserSettings* UserSettings::getInstance() {
 }
 
 void UserSettings::open(const std::string& filePath) {
+    const std::string path = filePath;  // it may be our own path_, which the reset clears
     *this = UserSettings();
-    path_ = filePath;
+    path_ = path;
     if (path_.empty()) return;
     removeLeftoverTemporaryFiles();
     leftAlone_ = !load();

@@ -355,7 +355,7 @@ TEST_F(UserSettingsTest, AWriteLimitStopsTheFileWhereAKillWouldHaveUntilTheNextO
     settings.setIntegerForKey("b", 2);
     EXPECT_FALSE(settings.flush());
     EXPECT_EQ(readFile(path), "a\tint\t1\n");
-    settings.open(path);
+    settings.open(settings.getFilePath());
     settings.setIntegerForKey("b", 2);
     EXPECT_TRUE(settings.flush());
     EXPECT_EQ(readFile(path), "a\tint\t1\nb\tint\t2\n");
