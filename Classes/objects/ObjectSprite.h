@@ -256,14 +256,22 @@ private:
     void tvStandBegan(const TouchContext& context);
     void tvBegan(const TouchContext& context);
 
-    // Rules of the later families: stage 3 creatures, stage 4 and 6 devices, stage 7 bomb,
-    // stage 9 sticks and the kinds no stage creates.
+    // Rules of the later families: stage 3 creatures, stage 4 devices, stage 7 bomb, stage 9
+    // sticks and the kinds no stage creates.
     void creatureBegan(const TouchContext& context);
     void creatureEnded(const TouchContext& context);
     void deviceBegan(const TouchContext& context);
     void deviceMoved(const TouchContext& context);
     void deviceEnded(const TouchContext& context);
+
+    // Stage 6: the seats and the meter's knobs.
+    void seatBegan(const TouchContext& context);
+    // Answers whether the touch lies on a knob (only those are claimed).
     bool meterBegan(const TouchContext& context);
+    void meterMoved(const TouchContext& context);
+    void meterEnded(const TouchContext& context);
+    // Sets the column's knob to the row's value and slides it into the cell.
+    void snapKnob(int column, int row);
     void fuseObjectBegan(const TouchContext& context);
     void fuseObjectMoved(const TouchContext& context);
     void fuseObjectEnded(const TouchContext& context);

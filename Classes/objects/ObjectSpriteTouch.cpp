@@ -137,9 +137,9 @@ void ObjectSprite::runBeganRule(const TouchContext& context) {
         case GObjectType::Chick:
         case GObjectType::Cock:
         case GObjectType::AdFrame: creatureBegan(context); break;
-        case GObjectType::Calculator:
-        case GObjectType::Seat:
-        case GObjectType::WallClock: deviceBegan(context); break;
+        case GObjectType::Calculator: deviceBegan(context); break;
+        case GObjectType::Seat: seatBegan(context); break;
+        case GObjectType::WallClock: break;  // its hand turns with the room moves
         case GObjectType::Bomb:
         case GObjectType::RaccoonDog: fuseObjectBegan(context); break;
         case GObjectType::Lot: lotBegan(context); break;
@@ -153,8 +153,8 @@ void ObjectSprite::runMovedRule(const TouchContext& context) {
     switch (type) {
         case GObjectType::SlideDoor: slideDoorMoved(context); break;
         case GObjectType::Book: bookMoved(context); break;
-        case GObjectType::Calculator:
-        case GObjectType::Meter: deviceMoved(context); break;
+        case GObjectType::Calculator: deviceMoved(context); break;
+        case GObjectType::Meter: meterMoved(context); break;
         case GObjectType::Bomb: fuseObjectMoved(context); break;
         case GObjectType::Lot: lotMoved(context); break;
         default: uncreatedKindMoved(context); break;
@@ -166,8 +166,8 @@ void ObjectSprite::runEndedRule(const TouchContext& context) {
         case GObjectType::SlideDoor: slideDoorEnded(context); break;
         case GObjectType::Book: bookEnded(context); break;
         case GObjectType::Egg: creatureEnded(context); break;
-        case GObjectType::Calculator:
-        case GObjectType::Meter: deviceEnded(context); break;
+        case GObjectType::Calculator: deviceEnded(context); break;
+        case GObjectType::Meter: meterEnded(context); break;
         case GObjectType::Bomb: fuseObjectEnded(context); break;
         case GObjectType::Lot: lotEnded(context); break;
         default: uncreatedKindEnded(context); break;

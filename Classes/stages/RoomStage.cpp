@@ -267,9 +267,13 @@ GameScene* RoomStage::getGameScene() {
 
 // --- room shift ------------------------------------------------------------------------------
 
-void RoomStage::leftTouched() {
+bool RoomStage::canShiftRooms() {
     GameScene* scene = getGameScene();
-    if (!inputEnabled || (scene && scene->getIsGameOver())) return;
+    return inputEnabled && !(scene && scene->getIsGameOver());
+}
+
+void RoomStage::leftTouched() {
+    if (!canShiftRooms()) return;
     playSound("SE_room_shift.mp3");
     inputEnabled = false;
     currentRoom -= 1;
@@ -279,8 +283,7 @@ void RoomStage::leftTouched() {
 }
 
 void RoomStage::rightTouched() {
-    GameScene* scene = getGameScene();
-    if (!inputEnabled || (scene && scene->getIsGameOver())) return;
+    if (!canShiftRooms()) return;
     playSound("SE_room_shift.mp3");
     inputEnabled = false;
     currentRoom += 1;

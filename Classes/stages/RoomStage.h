@@ -96,6 +96,11 @@ protected:
     // Stages 3 to 10 make it public.
     virtual void removeItemFromList(ItemSprite* item);
 
+    // Whether an arrow tap may move the rooms: not during a slide, not once the game is over.
+    bool canShiftRooms();
+    // Slides every room by dx; input comes back when the slide ends.
+    void shiftRooms(float dx);
+
     lumen::Node* popUpNode(int offset) const;
 
     // The slot point in the space the item flies in (its room's, by the item's room tag).
@@ -110,7 +115,6 @@ private:
     bool buildCommentBox();
     bool buildArrows();
     bool buildItemPopUp();
-    void shiftRooms(float dx);
     void setItemPopUpVisible(bool visible);
     void itemPopUpClosed(ItemSprite* item);
     void itemBoxed(ItemSprite* item, const lumen::Vec2& slot);
