@@ -224,7 +224,9 @@ std::string shown(const std::string& line) {
     std::string out;
     for (size_t i = 0; i < line.size() && i < kShownBytes; ++i) {
         const unsigned char c = static_cast<unsigned char>(line[i]);
-        if (c == '\\' || c == '"') {
+        if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\\' || c == '"') {
             out += '\\';
             out += static_cast<char>(c);
         } else if (c >= 0x20 && c < 0x7f) {

@@ -29,21 +29,10 @@ namespace {
 using Stored = std::map<std::string, std::string>;
 using Clock = std::chrono::steady_clock;
 
-// A player whose damaged file lost the first-launch flag but kept a cleared stage 2: the title's
-// first launch, then stage 1 cleared as the second cleared stage, which opens stages 3 to 6.
+// A player whose damaged file lost the first-launch flag but kept a cleared stage 2. The
+// program's demo plays the title's first launch, then clears stage 1 as the second cleared stage,
+// which opens stages 3 to 6, and rests on the result screen.
 const char kSave[] = "Morrowvane_Stage_IsClear_2\tint\t2\n";
-const char kPlay[] =
-    "wait 9.5\n"
-    "tap-frame title_door.png\n"
-    "wait 1\n"
-    "tap-frame select_stage_1.png\n"
-    "wait 6\n"
-    "tap-frame loading_btn_next.png\n"
-    "wait 1.5\n"
-    "tap-frame pop_btn_close.png\n"
-    "wait 0.5\n"
-    "drag-frame ob_door_6.png 0 90 0.3\n"
-    "wait 2.5\n";
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -93,8 +82,9 @@ std::string partlyStored(const Stored& stored) {
 
 class Program {
 public:
-    // Starts the host program on the data folder; its trace comes through a pipe.
-    Program(const std::string& dataDir, const std::string& script) {
+    // Starts the host program on the data folder, with the script or else its demo; its trace
+    // comes through a pipe.
+    Program(const std::string& dataDir, const std::string& script = "") {
         int out[2];
         if (pipe(out) != 0) return;
         posix_spawn_file_actions_t actions;
@@ -104,9 +94,9 @@ public:
         posix_spawn_file_actions_addclose(&actions, out[0]);
         posix_spawn_file_actions_addclose(&actions, out[1]);
         // A killed VM would leave its performance-data file behind.
-        const std::vector<std::string> args = {
-            MORROWVANE_PROGRAM, "--trace", "--data",       dataDir,
-            "--script",         script,    "--jvm-option", "-XX:-UsePerfData"};
+        std::vector<std::string> args = {MORROWVANE_PROGRAM, "--trace",         "--data", dataDir,
+                                         "--jvm-option",     "-XX:-UsePerfData"};
+        if (!script.empty()) args.insert(args.end(), {"--script", script});
         std::vector<char*> argv;
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
@@ -180,8 +170,6 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/morrowvane-kill-XXXXXX";
         folder = mkdtemp(pattern);
-        script = folder + "/play.txt";
-        writeFile(script, kPlay);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
@@ -195,21 +183,22 @@ protected:
         const char* runs = getenv("MORROWVANE_KILL_RUNS");
         return runs && atoi(runs) > 0 ? atoi(runs) : 300;
     }
+    // Temporary files of the store's writes that a kill cut short.
     static std::vector<std::string> leftovers(const std::string& data) {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(data)) {
             const std::string name = entry.path().filename().string();
-            if (name != "settings.txt") names.push_back(name);
+            if (name.rfind("settings.txt.", 0) == 0) names.push_back(name);
         }
         return names;
     }
 
-    std::string folder, script;
+    std::string folder;
 };
 
 TEST_F(StoredProgressKill, EveryKillLeavesAWholeStateOfThePlay) {
     // The uninterrupted play gives the states a kill may leave: the save, then each write.
-    Program reference(freshData(-1), script);
+    Program reference(freshData(-1));
     ASSERT_TRUE(reference.started());
     const Clock::time_point start = Clock::now();
     std::vector<Stored> states(1);
@@ -230,7 +219,7 @@ TEST_F(StoredProgressKill, EveryKillLeavesAWholeStateOfThePlay) {
     const int runs = runsWanted();
     for (int run = 0; run < runs; ++run) {
         const std::string data = freshData(run);
-        Program program(data, script);
+        Program program(data);
         ASSERT_TRUE(program.started());
         // Half the kills at any moment of the play, half just after a chosen write began.
         if (run % 2 == 0) {
