@@ -317,6 +317,7 @@ bool UserSettings::load() {
 void UserSettings::parse(const std::string& data) {
     size_t start = 0;
     int number = 0;
+    bool skipped = false;
     while (start < data.size()) {
         size_t end = data.find('\n', start);
         if (end == std::string::npos) end = data.size();
@@ -333,9 +334,9 @@ void UserSettings::parse(const std::string& data) {
         }
         log("settings: %s line %d is malformed and skipped: \"%s\"", path_.c_str(), number,
             shown(line).c_str());
-        hasDamaged_ = true;
+        skipped = true;
     }
-    if (hasDamaged_) damaged_ = data;
+    if (skipped) damaged_ = data;
 }
 
 void UserSettings::reportIfUnwritable() {
@@ -451,10 +452,9 @@ bool UserSettings::flush() {
         return false;
     }
     if (leftAlone_ || writesLeft_ == 0) return false;
-    if (hasDamaged_) keepDamagedFile();
+    if (!damaged_.empty()) keepDamagedFile();
     if (!writeDurably(path_, content())) return false;
     if (writesLeft_ > 0) --writesLeft_;
-    hasDamaged_ = false;
     damaged_.clear();
     failureReported_ = false;
     dirty_ = false;

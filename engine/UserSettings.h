@@ -73,8 +73,7 @@ private:
     std::string path_;
     // The file as read when it had malformed lines, until it is saved beside the store.
     std::string damaged_;
-    bool hasDamaged_ = false;
-    // A file that could not be read, or no file at all: never written over.
+    // What is at the path could not be read as a settings file: it is never written over.
     bool leftAlone_ = false;
     bool failureReported_ = false;
     bool dirty_ = false;
