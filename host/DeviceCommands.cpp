@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "JniSupport.h"
+#include "Quoted.h"
 #include "ScriptRunner.h"
 #include "SystemSeam.h"
 
@@ -19,14 +20,6 @@ const char* const kDeviceClass = "jp/brindlemoor/HostSupport/Device";
 const char* const kCallbacksClass = "jp/brindlemoor/HostSupport/Callbacks";
 
 bool parseFlag(const std::string& text) { return text == "0" || text == "1"; }
-
-bool parseNumber(const std::string& text, double& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(text.c_str(), &end);
-    return errno == 0 && *end == '\0' && std::isfinite(value);
-}
 
 bool parseInt(const std::string& text, long& value) {
     if (text.empty()) return false;
@@ -79,48 +72,44 @@ std::string fireCallback(const std::string& name, bool value) {
                       });
 }
 
-ScriptRunner::Handler flagCommand(const std::string& key) {
-    return [key](Harness&, const Args& args) -> std::string {
-        if (args.size() != 1 || !parseFlag(args[0])) return "expected '" + key + " 0|1'";
+ScriptRunner::TypedHandler setter(const std::string& key) {
+    return [key](Harness&, const Args& args, const std::vector<float>&) {
         return setDevice(key, args[0]);
     };
-}
-
-ScriptRunner::Handler numberCommand(const std::string& key, const char* what) {
-    return [key, what](Harness&, const Args& args) -> std::string {
-        double value = 0;
-        if (args.size() != 1 || !parseNumber(args[0], value)) {
-            return "expected '" + key + " " + what + "' with a number";
-        }
-        return setDevice(key, args[0]);
-    };
-}
-
-std::string videoType(Harness&, const Args& args) {
-    if (args.size() != 1) return "expected 'video-type T'";
-    return setDevice("video-type", args[0]);
 }
 
 bool callbackTakesValue(const std::string& name) {
     return name != "pushCloseEvent" && name != "windowSizeX" && name != "windowSizeY";
 }
 
-std::string javaCallback(Harness&, const Args& args) {
+std::string checkJavaCallback(const Args& args) {
     if (args.empty() || args.size() > 2) return "expected 'java-callback NAME VALUE'";
     const std::string& name = args[0];
     if (callbackTakesValue(name) && (args.size() != 2 || !parseFlag(args[1]))) {
         return "expected 'java-callback " + name + " 0|1'";
     }
     if (args.size() == 2 && !parseFlag(args[1])) return "expected 'java-callback " + name + "'";
-    const std::string error = fireCallback(name, args.size() == 2 && args[1] == "1");
-    return error == kRefused ? "unknown callback " + name : error;
+    return "";
+}
+
+std::string javaCallback(Harness&, const Args& args) {
+    const std::string error = fireCallback(args[0], args.size() == 2 && args[1] == "1");
+    return error == kRefused ? "unknown callback " + quoted(args[0]) : error;
+}
+
+bool parseHour(const Args& args, long& value) {
+    return args.size() == 1 && parseInt(args[0], value) && value >= -1 && value <= 23;
+}
+
+std::string checkHour(const Args& args) {
+    long value = 0;
+    return parseHour(args, value) ? ""
+                                  : "expected 'hour H' with H from 0 to 23 (-1: the real clock)";
 }
 
 std::string hour(Harness&, const Args& args) {
     long value = 0;
-    if (args.size() != 1 || !parseInt(args[0], value) || value < -1 || value > 23) {
-        return "expected 'hour H' with H from 0 to 23 (-1: the real clock)";
-    }
+    parseHour(args, value);
     lumen::SystemSeam::setLocalHour(static_cast<int>(value));
     return "";
 }
@@ -128,14 +117,13 @@ std::string hour(Harness&, const Args& args) {
 }  // namespace
 
 void registerDeviceCommands(ScriptRunner& runner) {
-    runner.registerCommand("connected", flagCommand("connected"));
-    runner.registerCommand("video-type", videoType);
-    runner.registerCommand("video-ready", flagCommand("video-ready"));
-    runner.registerCommand("mic-permission", flagCommand("mic-permission"));
-    runner.registerCommand("mic", numberCommand("mic", "LEVEL"));
-    runner.registerCommand("heading", numberCommand("heading", "DEGREES"));
-    runner.registerCommand("java-callback", javaCallback);
-    runner.registerCommand("hour", hour);
+    for (const char* key : {"connected", "video-ready", "video-started", "mic-permission"})
+        runner.registerCommand({std::string(key) + " 0|1", {ArgKind::Flag}}, setter(key));
+    runner.registerCommand({"video-type T", {ArgKind::Word}}, setter("video-type"));
+    runner.registerCommand({"mic LEVEL", {ArgKind::Number}}, setter("mic"));
+    runner.registerCommand({"heading DEGREES", {ArgKind::Number}}, setter("heading"));
+    runner.registerCommand("java-callback", javaCallback, checkJavaCallback);
+    runner.registerCommand("hour", hour, checkHour);
 }
 
 }  // namespace host

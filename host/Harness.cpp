@@ -56,7 +56,7 @@ Harness::~Harness() {
 
 void Harness::prepare() {
     const char* logSwitch = getenv("MORROWVANE_LOG");
-    lumen::setLogEnabled(logSwitch && std::string(logSwitch) == "1");
+    lumen::setLogEnabled(options_.logs || (logSwitch && std::string(logSwitch) == "1"));
 
     lumen::Director::reset();
     lumen::AudioEngine::getInstance()->reset();
@@ -125,10 +125,28 @@ bool Harness::runUntil(const std::function<bool()>& predicate, float maxSeconds)
 
 double Harness::now() const { return lumen::Director::getInstance()->getTotalTime(); }
 
-void Harness::press(const lumen::Vec2& point, int id) { hub()->dispatchTouchBegan(id, point); }
-void Harness::move(const lumen::Vec2& point, int id) { hub()->dispatchTouchMoved(id, point); }
-void Harness::release(const lumen::Vec2& point, int id) { hub()->dispatchTouchEnded(id, point); }
-void Harness::cancel(const lumen::Vec2& point, int id) { hub()->dispatchTouchCancelled(id, point); }
+void Harness::press(const lumen::Vec2& point, int id) {
+    if (id == 0) {
+        fingerDown_ = true;
+        finger_ = point;
+    }
+    hub()->dispatchTouchBegan(id, point);
+}
+
+void Harness::move(const lumen::Vec2& point, int id) {
+    if (id == 0) finger_ = point;
+    hub()->dispatchTouchMoved(id, point);
+}
+
+void Harness::release(const lumen::Vec2& point, int id) {
+    if (id == 0) fingerDown_ = false;
+    hub()->dispatchTouchEnded(id, point);
+}
+
+void Harness::cancel(const lumen::Vec2& point, int id) {
+    if (id == 0) fingerDown_ = false;
+    hub()->dispatchTouchCancelled(id, point);
+}
 
 void Harness::tap(const lumen::Vec2& point) {
     press(point);
@@ -145,6 +163,13 @@ void Harness::drag(const lumen::Vec2& from, const lumen::Vec2& to, float seconds
         move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
     }
     release(to);
+    step(1);
+}
+
+void Harness::hold(const lumen::Vec2& point, float seconds) {
+    press(point);
+    advance(seconds);
+    release(point);
     step(1);
 }
 
@@ -167,6 +192,13 @@ lumen::Vec2 Harness::worldCentre(const lumen::Node* node) {
 }
 
 lumen::Scene* Harness::scene() const { return lumen::Director::getInstance()->getRunningScene(); }
+
+std::string Harness::screenName(const lumen::Scene* scene) {
+    if (!scene) return "";
+    const std::string name = scene->getClassName();
+    if (name != "Scene" || scene->getChildren().empty()) return name;
+    return scene->getChildren().front()->getClassName();
+}
 
 lumen::Node* Harness::findByTagPath(const std::vector<int>& tags) const {
     lumen::Node* node = scene();

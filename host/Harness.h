@@ -22,6 +22,9 @@ struct HarnessOptions {
     std::vector<std::string> jvmOptions;
     // Seed of the random source (0: leave the C library's).
     uint32_t randomSeed = 1;
+    // Engine and game log lines on standard error; off, only the MORROWVANE_LOG=1 switch
+    // turns them on (tests run quiet).
+    bool logs = false;
 };
 
 class Harness {
@@ -58,6 +61,11 @@ public:
     // Press at from, move along a straight line over the time (one move per frame), release
     // at to.
     void drag(const lumen::Vec2& from, const lumen::Vec2& to, float seconds);
+    // Press, the finger still for the time, release at the same point.
+    void hold(const lumen::Vec2& point, float seconds);
+    // Where the first finger (id 0) is while it is down.
+    bool isFingerDown() const { return fingerDown_; }
+    lumen::Vec2 fingerLocation() const { return finger_; }
     // Taps the centre of the node's world bounding box; false for a null node.
     bool tapNode(const lumen::Node* node);
     // World bounding box of a node (its content rectangle through all its ancestors).
@@ -65,6 +73,9 @@ public:
     static lumen::Vec2 worldCentre(const lumen::Node* node);
 
     lumen::Scene* scene() const;
+    // The screen a player sees: the class its scene is built around (a plain scene is named
+    // after its first child, as the result screen's layer).
+    static std::string screenName(const lumen::Scene* scene);
     // Follows tags from the running scene: {1, 20} is the child tagged 20 of its child tagged 1.
     lumen::Node* findByTagPath(const std::vector<int>& tags) const;
     // Front-most (last in drawing order) visible node that shows the frame; null when none.
@@ -102,6 +113,8 @@ private:
     std::string dataDir_;
     bool ownsDataDir_ = false;
     bool launched_ = false;
+    bool fingerDown_ = false;
+    lumen::Vec2 finger_;
 };
 
 // Where the build put the generated stand-in assets.

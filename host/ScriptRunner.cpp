@@ -1,160 +1,128 @@
 #include "ScriptRunner.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "Harness.h"
+#include "Quoted.h"
 
 namespace host {
 
 namespace {
-std::vector<std::string> splitWords(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    std::string word;
-    while (in >> word) words.push_back(word);
-    return words;
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The line without its comment: from the first '#' that no backslash escapes.
+std::string withoutComment(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\')
+            ++i;
+        else if (line[i] == '#')
+            return line.substr(0, i);
+    }
+    return line;
 }
 
-bool parseNumber(const std::string& text, float& value) {
-    char* end = nullptr;
-    value = strtof(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && std::isfinite(value);
+// Takes the next word off the front of text; "" when none is left.
+std::string takeWord(std::string& text) {
+    size_t start = 0;
+    while (start < text.size() && isSpace(text[start])) ++start;
+    size_t end = start;
+    while (end < text.size() && !isSpace(text[end])) ++end;
+    std::string word = text.substr(start, end - start);
+    text.erase(0, end);
+    return word;
 }
 
-// Fills values from all args, which must be exactly as many numbers as names.
-std::string numbers(const std::vector<std::string>& args, const std::string& usage,
-                    std::vector<float>& values) {
-    const size_t wanted = splitWords(usage).size() - 1;
-    const std::string error = "expected '" + usage + "'";
-    if (args.size() != wanted) return error;
-    values.assign(wanted, 0.f);
-    for (size_t i = 0; i < wanted; ++i)
-        if (!parseNumber(args[i], values[i])) return error + ", '" + args[i] + "' is not a number";
-    return "";
+std::string trimmed(const std::string& text) {
+    size_t start = 0, end = text.size();
+    while (start < end && isSpace(text[start])) ++start;
+    while (end > start && isSpace(text[end - 1])) --end;
+    return text.substr(start, end - start);
 }
 
-std::string duration(float seconds, const std::string& usage) {
-    return seconds < 0.f ? "expected '" + usage + "' with a time of 0 or more" : "";
-}
-
-// A handler taking a fixed list of numbers.
-ScriptRunner::Handler numeric(
-    const std::string& usage,
-    std::function<std::string(Harness&, const std::vector<float>&)> body) {
-    return [usage, body](Harness& harness, const std::vector<std::string>& args) {
-        std::vector<float> values;
-        const std::string error = numbers(args, usage, values);
-        return error.empty() ? body(harness, values) : error;
-    };
-}
-
-std::string noArguments(const std::string& name, const std::vector<std::string>& args) {
-    return args.empty() ? "" : "expected '" + name + "' without arguments";
-}
 }  // namespace
 
 ScriptRunner::ScriptRunner(Harness& harness) : harness_(harness) {
-    registerCommand("wait", numeric("wait S", [](Harness& h, const std::vector<float>& v) {
-                        const std::string error = duration(v[0], "wait S");
-                        if (error.empty()) h.advance(v[0]);
-                        return error;
-                    }));
-    registerCommand("frame", numeric("frame N", [](Harness& h, const std::vector<float>& v) {
-                        if (v[0] < 0.f || v[0] != std::floor(v[0]))
-                            return std::string("expected 'frame N' with a whole N of 0 or more");
-                        // Past the int range the cast below would be undefined.
-                        if (v[0] >= 2147483648.f)
-                            return std::string("expected 'frame N' with N below 2147483648");
-                        h.step(static_cast<int>(v[0]));
-                        return std::string();
-                    }));
-    registerCommand("tap", numeric("tap X Y", [](Harness& h, const std::vector<float>& v) {
-                        h.tap(lumen::Vec2(v[0], v[1]));
-                        return std::string();
-                    }));
-    registerCommand("press", numeric("press X Y", [](Harness& h, const std::vector<float>& v) {
-                        h.press(lumen::Vec2(v[0], v[1]));
-                        return std::string();
-                    }));
-    registerCommand("move", numeric("move X Y", [](Harness& h, const std::vector<float>& v) {
-                        h.move(lumen::Vec2(v[0], v[1]));
-                        return std::string();
-                    }));
-    registerCommand("release", numeric("release X Y", [](Harness& h, const std::vector<float>& v) {
-                        h.release(lumen::Vec2(v[0], v[1]));
-                        return std::string();
-                    }));
-    registerCommand("drag",
-                    numeric("drag X1 Y1 X2 Y2 S", [](Harness& h, const std::vector<float>& v) {
-                        const std::string error = duration(v[4], "drag X1 Y1 X2 Y2 S");
-                        if (error.empty())
-                            h.drag(lumen::Vec2(v[0], v[1]), lumen::Vec2(v[2], v[3]), v[4]);
-                        return error;
-                    }));
-    registerCommand("accel", numeric("accel X Y Z", [](Harness& h, const std::vector<float>& v) {
-                        h.accelerometer(v[0], v[1], v[2]);
-                        return std::string();
-                    }));
-    registerCommand("tap-frame", [](Harness& h, const std::vector<std::string>& args) {
-        if (args.size() != 1) return std::string("expected 'tap-frame NAME'");
-        lumen::Sprite* sprite = h.findByFrame(args[0]);
-        if (!sprite) return "no visible node shows frame '" + args[0] + "'";
-        h.tapNode(sprite);
-        return std::string();
-    });
-    registerCommand("drag-frame", [](Harness& h, const std::vector<std::string>& args) {
-        const std::string usage = "drag-frame NAME DX DY S";
-        std::vector<float> v;
-        if (args.empty()) return "expected '" + usage + "'";
-        const std::string error =
-            numbers(std::vector<std::string>(args.begin() + 1, args.end()), "- DX DY S", v);
-        if (!error.empty()) return "expected '" + usage + "'";
-        if (v[2] < 0.f) return "expected '" + usage + "' with a time of 0 or more";
-        lumen::Sprite* sprite = h.findByFrame(args[0]);
-        if (!sprite) return "no visible node shows frame '" + args[0] + "'";
-        const lumen::Vec2 from = Harness::worldCentre(sprite);
-        h.drag(from, from + lumen::Vec2(v[0], v[1]), v[2]);
-        return std::string();
-    });
-    registerCommand("background", [](Harness& h, const std::vector<std::string>& args) {
-        const std::string error = noArguments("background", args);
-        if (error.empty()) h.background();
-        return error;
-    });
-    registerCommand("foreground", [](Harness& h, const std::vector<std::string>& args) {
-        const std::string error = noArguments("foreground", args);
-        if (error.empty()) h.foreground();
-        return error;
-    });
-    registerCommand("capture", [](Harness&, const std::vector<std::string>& args) {
-        if (args.size() != 1) return std::string("expected 'capture FILE'");
-        if (!lumen::renderSceneToPng(args[0]))
-            return "cannot capture the scene to '" + args[0] + "'";
-        return std::string();
-    });
+    registerTimeAndTouchCommands(*this);
+    registerFrameCommands(*this);
+    registerExpectCommands(*this);
 }
 
-void ScriptRunner::registerCommand(const std::string& name, Handler handler) {
-    handlers_[name] = std::move(handler);
+void ScriptRunner::registerCommand(const std::string& name, Handler handler, Check check) {
+    commands_[name] = Command{std::move(handler), std::move(check), -1};
+}
+
+void ScriptRunner::registerCommand(const ScriptSignature& signature, TypedHandler handler) {
+    const std::string name = signature.usage.substr(0, signature.usage.find(' '));
+    const bool endsInText = !signature.kinds.empty() && signature.kinds.back() == ArgKind::Text;
+    Command command;
+    command.check = [signature](const ScriptArgs& args) {
+        std::vector<float> numbers;
+        return checkArguments(signature, args, numbers);
+    };
+    command.handler = [signature, handler](Harness& harness, const ScriptArgs& args) {
+        std::vector<float> numbers;
+        const std::string error = checkArguments(signature, args, numbers);
+        return error.empty() ? handler(harness, args, numbers) : error;
+    };
+    command.wordsBeforeText = endsInText ? static_cast<int>(signature.kinds.size()) - 1 : -1;
+    commands_[name] = std::move(command);
+}
+
+bool ScriptRunner::parse(const std::string& scriptText, std::vector<Line>& lines,
+                         std::string& error) const {
+    std::istringstream in(scriptText);
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        std::string rest = withoutComment(raw);
+        Line line;
+        line.number = number;
+        line.name = takeWord(rest);
+        if (line.name.empty()) continue;
+        const auto fail = [&](const std::string& message) {
+            error = "line " + std::to_string(number) + ": " + message;
+            return false;
+        };
+        const auto command = commands_.find(line.name);
+        if (command == commands_.end()) return fail("unknown command " + quoted(line.name));
+        const int leading = command->second.wordsBeforeText;
+        for (int i = 0; leading < 0 || i < leading; ++i) {
+            std::string word = takeWord(rest);
+            if (word.empty()) break;
+            line.args.push_back(std::move(word));
+        }
+        const std::string text = trimmed(rest);
+        if (leading >= 0 && !text.empty()) {
+            std::string unescaped;
+            if (!unescapeScriptText(text, unescaped))
+                return fail("bad escape in " + quoted(text) + " (write \\n, \\r, \\\\ or \\#)");
+            line.args.push_back(std::move(unescaped));
+        }
+        const std::string message =
+            command->second.check ? command->second.check(line.args) : std::string();
+        if (!message.empty()) return fail(message);
+        lines.push_back(std::move(line));
+    }
+    return true;
+}
+
+bool ScriptRunner::check(const std::string& scriptText, std::string& error) const {
+    std::vector<Line> lines;
+    return parse(scriptText, lines, error);
 }
 
 bool ScriptRunner::run(const std::string& scriptText, std::string& error) {
-    std::istringstream in(scriptText);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        std::vector<std::string> words = splitWords(line);
-        if (words.empty() || words[0][0] == '#') continue;
-        const auto handler = handlers_.find(words[0]);
-        const std::string message =
-            handler == handlers_.end()
-                ? "unknown command '" + words[0] + "'"
-                : handler->second(harness_,
-                                  std::vector<std::string>(words.begin() + 1, words.end()));
+    std::vector<Line> lines;
+    if (!parse(scriptText, lines, error)) return false;
+    for (const Line& line : lines) {
+        const std::string message = commands_.at(line.name).handler(harness_, line.args);
         if (!message.empty()) {
-            error = "line " + std::to_string(number) + ": " + message;
+            error = "line " + std::to_string(line.number) + ": " + message;
             return false;
         }
     }
@@ -162,14 +130,29 @@ bool ScriptRunner::run(const std::string& scriptText, std::string& error) {
 }
 
 bool ScriptRunner::runFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script '" + path + "'";
+    std::string text;
+    return readScriptFile(path, text, error) && run(text, error);
+}
+
+bool readScriptFile(const std::string& path, std::string& text, std::string& error) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) {
+        error = "cannot read the script " + quoted(path) + ": " + strerror(errno);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return run(text.str(), error);
+    if (S_ISDIR(info.st_mode)) {
+        error = "the script " + quoted(path) + " is a folder, not a file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    if (in) content << in.rdbuf();
+    if (!in || in.bad()) {
+        error = "cannot read the script " + quoted(path);
+        return false;
+    }
+    text = content.str();
+    return true;
 }
 
 }  // namespace host

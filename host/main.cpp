@@ -1,18 +1,26 @@
 // The host program: runs the game headless and plays a script against it.
-#include <sys/stat.h>
-
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "DataFolder.h"
 #include "Harness.h"
+#include "JavaVmHost.h"
+#include "Quoted.h"
 #include "ScriptRunner.h"
+#include "TemporaryFolder.h"
 #include "TraceLine.h"
 
 namespace {
+
+constexpr int kDone = 0;
+constexpr int kScriptFailed = 1;
+constexpr int kBadUse = 2;
+constexpr long kMaxFrameSide = 8192;
+constexpr uint32_t kDefaultSeed = 1;
 
 struct Arguments {
     std::string script;
@@ -22,31 +30,77 @@ struct Arguments {
     float frameHeight = 1136.f;
     bool trace = false;
     bool help = false;
+    bool randomSeed = false;
+    uint32_t seed = kDefaultSeed;
     std::vector<std::string> jvmOptions;
 };
 
 void printUsage(FILE* out) {
     fputs(
-        "usage: morrowvane [--script FILE] [--data DIR] [--frames W H] [--trace]\n"
-        "                  [--capture-dir DIR] [--jvm-option OPT]... [--help]\n"
-        "Without arguments it plays a short demo with the trace on.\n"
-        "Script commands, one a line, at design points (320 wide, y up; '#' starts a comment):\n"
+        "usage: morrowvane [--script FILE] [--data DIR] [--seed N|random] [--frames W H]\n"
+        "                  [--trace] [--capture-dir DIR] [--jvm-option OPT]... [--help]\n"
+        "Runs the game headless and plays a script against it. Without --script it plays a\n"
+        "short demo, always with the trace on.\n"
+        "\n"
+        "Options:\n"
+        "  --script FILE      play the script FILE (the whole script is checked first)\n"
+        "  --data DIR         keep the stored settings in DIR (made when missing); without it a\n"
+        "                     temporary folder is used and removed at the end\n"
+        "  --seed N|random    seed of the game's random numbers (default 1, so a script replays\n"
+        "                     the same way; 'random' takes the clock, as a device does)\n"
+        "  --frames W H       the view's size in whole pixels, 1 to 8192 (default 640 1136)\n"
+        "  --trace            print the game's events with their game time (the first line\n"
+        "                     says the seed)\n"
+        "  --capture-dir DIR  write a picture of every new screen into DIR\n"
+        "  --jvm-option OPT   pass OPT to the Java VM of the Java stand-ins (repeatable)\n"
+        "  --help             print this text\n"
+        "\n"
+        "Script commands, one a line, at design points (320 wide, y up); '#' starts a comment\n"
+        "anywhere on a line, S is seconds of game time (at most one day), N a count of frames:\n"
         "  wait S | frame N | tap X Y | press X Y | move X Y | release X Y\n"
-        "  drag X1 Y1 X2 Y2 S | tap-frame NAME | drag-frame NAME DX DY S | accel X Y Z\n"
-        "  background | foreground | capture FILE\n"
-        "  connected 0|1 | video-type T | video-ready 0|1 | mic-permission 0|1 | mic LEVEL\n"
-        "  heading DEGREES | java-callback NAME VALUE | hour H\n",
+        "  drag X1 Y1 X2 Y2 S | accel X Y Z | background | foreground | capture FILE\n"
+        "  tap-frame NAME | drag-frame NAME DX DY S | drag-frame-to NAME TARGET S\n"
+        "  hold-frame NAME S | press-frame NAME | release-here\n"
+        "  connected 0|1 | video-type T | video-ready 0|1 | video-started 0|1\n"
+        "  mic-permission 0|1 | mic LEVEL | heading DEGREES | java-callback NAME VALUE | hour H\n"
+        "Checks, each failing the script when it does not hold:\n"
+        "  expect-frame NAME | expect-no-frame NAME | expect-scene NAME\n"
+        "  expect-setting KEY VALUE | expect-text TEXT\n"
+        "  (VALUE and TEXT are the rest of the line; write \\n for a line break, \\# for #)\n"
+        "The frame commands act at the centre of the front-most visible node showing the frame.\n"
+        "\n"
+        "Exit codes: 0 done, 1 the script failed (its line and the reason on standard error),\n"
+        "2 bad use (a bad option, a data folder, script or Java option that can not be used).\n"
+        "\n"
+        "Example:\n"
+        "  morrowvane --trace --script walk.txt --capture-dir shots\n"
+        "  with walk.txt:  wait 9.5\n"
+        "                  tap-frame title_door.png\n"
+        "                  wait 1   # the stage select slides in\n"
+        "                  expect-scene SelectLayer\n",
         out);
 }
 
-bool parsePositive(const char* text, float& value) {
+bool parseWhole(const char* text, long low, long high, long& value) {
     char* end = nullptr;
-    value = strtof(text, &end);
-    return *end == '\0' && value > 0.f;
+    value = strtol(text, &end, 10);
+    return *text != '\0' && *end == '\0' && value >= low && value <= high;
 }
 
-// Answers false (after saying why) on bad arguments.
-bool parseArguments(int argc, char** argv, Arguments& args) {
+bool parseSeed(const std::string& text, Arguments& args) {
+    if (text == "random") {
+        args.randomSeed = true;
+        return true;
+    }
+    char* end = nullptr;
+    const unsigned long long value = strtoull(text.c_str(), &end, 10);
+    if (text.empty() || text[0] == '-' || *end != '\0' || value > UINT32_MAX) return false;
+    args.seed = static_cast<uint32_t>(value);
+    return true;
+}
+
+// Answers false with the reason on bad arguments.
+bool parseArguments(int argc, char** argv, Arguments& args, std::string& problem) {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const int left = argc - i - 1;
@@ -58,20 +112,29 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
             args.captureDir = argv[++i];
         } else if (option == "--jvm-option" && left >= 1) {
             args.jvmOptions.push_back(argv[++i]);
-        } else if (option == "--frames" && left >= 2) {
-            if (!parsePositive(argv[i + 1], args.frameWidth) ||
-                !parsePositive(argv[i + 2], args.frameHeight)) {
-                fprintf(stderr, "morrowvane: --frames needs two sizes in pixels\n");
+        } else if (option == "--seed" && left >= 1) {
+            if (!parseSeed(argv[++i], args)) {
+                problem = "--seed needs a whole number from 0 to 4294967295 or 'random', not " +
+                          host::quoted(argv[i]);
                 return false;
             }
+        } else if (option == "--frames" && left >= 2) {
+            long width = 0, height = 0;
+            if (!parseWhole(argv[i + 1], 1, kMaxFrameSide, width) ||
+                !parseWhole(argv[i + 2], 1, kMaxFrameSide, height)) {
+                problem = "--frames needs two whole numbers of pixels from 1 to 8192, not " +
+                          host::quoted(argv[i + 1]) + " " + host::quoted(argv[i + 2]);
+                return false;
+            }
+            args.frameWidth = static_cast<float>(width);
+            args.frameHeight = static_cast<float>(height);
             i += 2;
         } else if (option == "--help") {
             args.help = true;
         } else if (option == "--trace") {
             args.trace = true;
         } else {
-            fprintf(stderr, "morrowvane: unknown or incomplete option '%s'\n", option.c_str());
-            printUsage(stderr);
+            problem = "unknown or incomplete option " + host::quoted(option);
             return false;
         }
     }
@@ -84,6 +147,11 @@ bool javaStandinsBuilt() {
            !std::filesystem::is_empty(MORROWVANE_JAVA_DIR, ignored);
 }
 
+uint32_t clockSeed() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+}
+
 void traceToStdout() {
     lumen::Trace::setSink([](const std::string& kind, const std::string& detail) {
         fputs(host::traceLine(lumen::Director::getInstance()->getTotalTime(), kind, detail).c_str(),
@@ -92,21 +160,23 @@ void traceToStdout() {
     });
 }
 
-// Scene changes go to the trace and, when asked, to one picture each.
+// Screen changes go to the trace and, when asked, to one picture each.
 void observeScenes(const std::string& captureDir) {
     lumen::Director::getInstance()->setSceneObserver([captureDir](lumen::Scene* scene) {
         if (!scene) return;
-        lumen::Trace::emit("scene", scene->getClassName());
+        const std::string name = host::Harness::screenName(scene);
+        lumen::Trace::emit("scene", name);
         if (captureDir.empty()) return;
         static unsigned count = 0;
-        char name[64];
-        snprintf(name, sizeof name, "%03u-", ++count);
-        const std::string path = captureDir + "/" + name + scene->getClassName() + ".png";
+        char number[64];
+        snprintf(number, sizeof number, "%03u-", ++count);
+        const std::string path = captureDir + "/" + number + name + ".png";
         // After the scene's first frame, as a player first sees it.
         lumen::Director::getInstance()->runOnGameThread([path] {
             lumen::Director::getInstance()->runOnGameThread([path] {
                 if (!lumen::renderSceneToPng(path))
-                    fprintf(stderr, "morrowvane: could not capture %s\n", path.c_str());
+                    fprintf(stderr, "morrowvane: could not capture %s\n",
+                            host::quoted(path).c_str());
             });
         });
     });
@@ -127,52 +197,86 @@ std::string demoScript() {
            "wait 3\n";
 }
 
+int badUse(const std::string& problem) {
+    fprintf(stderr, "morrowvane: %s\n", problem.c_str());
+    return kBadUse;
+}
+
+// Plays the script with the data folder; the exit code.
+int play(const Arguments& args, const std::string& scriptName, const std::string& script,
+         const std::string& dataDir) {
+    host::HarnessOptions options;
+    options.frameWidth = args.frameWidth;
+    options.frameHeight = args.frameHeight;
+    options.dataDir = dataDir;
+    options.startJvm = javaStandinsBuilt();
+    // The JVM leaves SIGINT and SIGTERM to us (the temporary folder's clean-up).
+    options.jvmOptions = {"-Xrs"};
+    options.jvmOptions.insert(options.jvmOptions.end(), args.jvmOptions.begin(),
+                              args.jvmOptions.end());
+    options.randomSeed = 0;
+    options.logs = true;
+    if (options.startJvm && !host::startJavaVm(options.jvmOptions))
+        return badUse("the Java VM refused its options");
+
+    host::Harness harness(options);
+    host::ScriptRunner runner(harness);
+    host::registerDeviceCommands(runner);
+    std::string error;
+    if (!runner.check(script, error)) {
+        fprintf(stderr, "morrowvane: %s%s\n", scriptName.c_str(), error.c_str());
+        return kScriptFailed;
+    }
+    const uint32_t seed = args.randomSeed ? clockSeed() : args.seed;
+    lumen::SystemSeam::seedRandom(seed);
+    if (args.trace) traceToStdout();
+    lumen::Trace::emit("seed", std::to_string(seed));
+    observeScenes(args.captureDir);
+    harness.launch();
+
+    const bool ok = runner.run(script, error);
+    lumen::Trace::setSink(nullptr);
+    if (ok) return kDone;
+    fprintf(stderr, "morrowvane: %s%s\n", scriptName.c_str(), error.c_str());
+    return kScriptFailed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Arguments args;
-    if (!parseArguments(argc, argv, args)) return 2;
+    std::string problem;
+    if (!parseArguments(argc, argv, args, problem)) {
+        fprintf(stderr, "morrowvane: %s (see 'morrowvane --help')\n", problem.c_str());
+        return kBadUse;
+    }
     if (args.help) {
         printUsage(stdout);
-        return 0;
+        return kDone;
     }
-    const bool demo = args.script.empty();
-    if (argc == 1) args.trace = true;
+
+    std::string script = demoScript();
+    std::string scriptName;
+    if (args.script.empty()) {
+        args.trace = true;
+    } else {
+        if (!host::readScriptFile(args.script, script, problem)) return badUse(problem);
+        scriptName = host::quoted(args.script) + ": ";
+    }
     if (!args.captureDir.empty()) {
         std::error_code error;
         std::filesystem::create_directories(args.captureDir, error);
-        if (error) {
-            fprintf(stderr, "morrowvane: cannot create %s\n", args.captureDir.c_str());
-            return 2;
-        }
+        if (error)
+            return badUse("--capture-dir " + host::quoted(args.captureDir) +
+                          " can not be made: " + error.message());
     }
-
-    host::HarnessOptions options;
-    options.frameWidth = args.frameWidth;
-    options.frameHeight = args.frameHeight;
-    options.dataDir = args.dataDir;
-    options.startJvm = javaStandinsBuilt();
-    options.jvmOptions = args.jvmOptions;
-    options.randomSeed = 0;
-
-    int status = 0;
-    {
-        host::Harness harness(options);
-        lumen::setLogEnabled(true);
-        if (args.trace) traceToStdout();
-        observeScenes(args.captureDir);
-        harness.launch();
-
-        host::ScriptRunner runner(harness);
-        host::registerDeviceCommands(runner);
-        std::string error;
-        const bool ok = demo ? runner.run(demoScript(), error) : runner.runFile(args.script, error);
-        if (!ok) {
-            fprintf(stderr, "morrowvane: %s%s\n", demo ? "" : (args.script + ": ").c_str(),
-                    error.c_str());
-            status = 1;
-        }
-        lumen::Trace::setSink(nullptr);
+    if (!args.dataDir.empty()) {
+        problem = host::prepareDataFolder(args.dataDir);
+        if (!problem.empty()) return badUse("--data " + host::quoted(args.dataDir) + " " + problem);
+        return play(args, scriptName, script, args.dataDir);
     }
-    return status;
+    const host::TemporaryFolder data;
+    if (data.path().empty()) return badUse("can not make a temporary data folder");
+    data.removeOnSignals();
+    return play(args, scriptName, script, data.path());
 }

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace host {
+
+// Makes the folder when missing; "" when the game can keep its settings there, otherwise the
+// reason it can not ("is a file, not a folder", "can not be made: ...", "is not writable: ...").
+std::string prepareDataFolder(const std::string& path);
+
+}  // namespace host

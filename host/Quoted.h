@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+namespace host {
+
+// 'text' for messages: printable text (UTF-8 included) as it is, a quote or backslash and every
+// other byte escaped (\n, \t, \xNN), so a message never carries raw bytes of its input.
+std::string quoted(const std::string& text);
+
+}  // namespace host
