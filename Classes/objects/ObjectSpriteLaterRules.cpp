@@ -1,5 +1,5 @@
 // Touch rules whose puzzles are not in play yet: the stage-3 creatures, the stage-4 device,
-// the stage-7 bomb and raccoon dog, the stage-9 sticks, the calculator quiz, the pinch listener
+// the stage-9 sticks, the calculator quiz, the pinch listener
 // and the kinds no stage creates. Each keeps its place in the dispatch, so a touch on these
 // objects is claimed and changes nothing.
 #include "ObjectRules.h"
@@ -9,9 +9,6 @@ void ObjectSprite::creatureEnded(const TouchContext&) {}
 void ObjectSprite::deviceBegan(const TouchContext&) {}
 void ObjectSprite::deviceMoved(const TouchContext&) {}
 void ObjectSprite::deviceEnded(const TouchContext&) {}
-void ObjectSprite::fuseObjectBegan(const TouchContext&) {}
-void ObjectSprite::fuseObjectMoved(const TouchContext&) {}
-void ObjectSprite::fuseObjectEnded(const TouchContext&) {}
 void ObjectSprite::lotBegan(const TouchContext&) {}
 void ObjectSprite::lotMoved(const TouchContext&) {}
 void ObjectSprite::lotEnded(const TouchContext&) {}
