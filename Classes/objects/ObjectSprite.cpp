@@ -20,9 +20,6 @@ namespace {
 
 // Calculator keys in layout order, five to a row; the value is also the key's tag.
 constexpr int kCalcKeyTable[15] = {7, 8, 9, -1, -2, 4, 5, 6, -3, 0, 1, 2, 3, 0, 0};
-constexpr int kCalcKeyMinus = -1;
-constexpr int kCalcKeyClear = -2;
-constexpr int kCalcKeyPlus = -3;
 // The last zeros of rows 2 and 3 are placeholders.
 constexpr int kHiddenCalcKeys[2] = {9, 14};
 

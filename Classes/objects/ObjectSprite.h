@@ -86,6 +86,10 @@ public:
     // Tag and drawing order of the item or panel hung on an object, and of the parts above it.
     static constexpr int kAttachTag = 99;
     static constexpr int kPartTag = 100;
+    // Calculator keys that are not digits; a key's value is its tag.
+    static constexpr int kCalcKeyMinus = -1;
+    static constexpr int kCalcKeyClear = -2;
+    static constexpr int kCalcKeyPlus = -3;
 
     // Null when the kind is unknown or its first frame is not loaded.
     static ObjectSprite* create(int room, GObjectType type, bool touchable, bool multiTouch,
@@ -163,9 +167,10 @@ public:
     bool holdsItem = false;
     int tapCount = 0;
     bool isBlockPlaced = false;
-    float eggHoldTime = 0.f;
-    float eggHoldStart = 0.f;
-    float eggHoldClock = 0.f;
+    // Seconds summed frame by frame: in double so that 120 frames of 1/60 s reach 2 s.
+    double eggHoldTime = 0.0;
+    double eggHoldStart = 0.0;
+    double eggHoldClock = 0.0;
     int eggCrackFrame = 0;
     bool isEggHatching = false;
     bool isEggTouched = false;
@@ -256,13 +261,18 @@ private:
     void tvStandBegan(const TouchContext& context);
     void tvBegan(const TouchContext& context);
 
-    // Rules of the later families: stage 3 creatures, stage 4 devices, stage 9
-    // sticks and the kinds no stage creates.
-    void creatureBegan(const TouchContext& context);
-    void creatureEnded(const TouchContext& context);
-    void deviceBegan(const TouchContext& context);
-    void deviceMoved(const TouchContext& context);
-    void deviceEnded(const TouchContext& context);
+    // Stage 3: the egg warmed by a held finger or cracked by taps, and the rooster's key.
+    void eggBegan(const TouchContext& context);
+    void eggEnded(const TouchContext& context);
+    void eggTapped(const TouchContext& context);
+    void roosterBegan(const TouchContext& context);
+
+    // Stage 4's calculator: its equals key judges the typed value, or is dragged off the
+    // panel for good.
+    void equalsKeyBegan(const TouchContext& context);
+    void equalsKeyMoved(const TouchContext& context);
+    void equalsKeyEnded(const TouchContext& context);
+    void judgeCalculatorValue(ObjectSprite* questionBoard);
 
     // Stage 6: the seats and the meter's knobs.
     void seatBegan(const TouchContext& context);

@@ -57,7 +57,7 @@ void ObjectSprite::resetRoom() {
             showFrame(frameNames[0]);
             setVisible(true);
             tapCount = 0;
-            eggHoldTime = 0.f;
+            eggHoldTime = 0.0;
             eggCrackFrame = 1;
             isEggHatching = false;
             isEggTouched = false;

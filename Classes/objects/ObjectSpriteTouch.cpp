@@ -133,11 +133,12 @@ void ObjectSprite::runBeganRule(const TouchContext& context) {
         case GObjectType::Radio: radioBegan(context); break;
         case GObjectType::TvStand: tvStandBegan(context); break;
         case GObjectType::Tv: tvBegan(context); break;
-        case GObjectType::Egg:
-        case GObjectType::Chick:
-        case GObjectType::Cock:
-        case GObjectType::AdFrame: creatureBegan(context); break;
-        case GObjectType::Calculator: deviceBegan(context); break;
+        case GObjectType::Egg: eggBegan(context); break;
+        case GObjectType::Cock: roosterBegan(context); break;
+        case GObjectType::Chick:    // it moves only after the hatch
+        case GObjectType::AdFrame:  // keeps touches off what lies under the advertisement
+            break;
+        case GObjectType::Calculator: equalsKeyBegan(context); break;
         case GObjectType::Seat: seatBegan(context); break;
         case GObjectType::WallClock: break;  // its hand turns with the room moves
         case GObjectType::Bomb: bombBegan(context); break;
@@ -153,7 +154,7 @@ void ObjectSprite::runMovedRule(const TouchContext& context) {
     switch (type) {
         case GObjectType::SlideDoor: slideDoorMoved(context); break;
         case GObjectType::Book: bookMoved(context); break;
-        case GObjectType::Calculator: deviceMoved(context); break;
+        case GObjectType::Calculator: equalsKeyMoved(context); break;
         case GObjectType::Meter: meterMoved(context); break;
         case GObjectType::Bomb: bombMoved(context); break;
         case GObjectType::Lot: lotMoved(context); break;
@@ -165,8 +166,8 @@ void ObjectSprite::runEndedRule(const TouchContext& context) {
     switch (type) {
         case GObjectType::SlideDoor: slideDoorEnded(context); break;
         case GObjectType::Book: bookEnded(context); break;
-        case GObjectType::Egg: creatureEnded(context); break;
-        case GObjectType::Calculator: deviceEnded(context); break;
+        case GObjectType::Egg: eggEnded(context); break;
+        case GObjectType::Calculator: equalsKeyEnded(context); break;
         case GObjectType::Meter: meterEnded(context); break;
         case GObjectType::Bomb: bombEnded(context); break;
         case GObjectType::Lot: lotEnded(context); break;

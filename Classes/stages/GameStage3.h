@@ -1,5 +1,6 @@
 #pragma once
-// Two rooms: the egg warmed by holding it hatches a chick; the rooster brings the key.
+// Two rooms: the egg warmed by holding it hatches a chick; the rooster brings the key. The second
+// room also frames the native rectangle advertisement.
 #include <array>
 
 #include "RoomStage.h"
@@ -8,11 +9,17 @@ class GameStage3 : public RoomStage {
 public:
     static GameStage3* create();
     const char* getClassName() const override { return "GameStage3"; }
+
+    void onExitStarted() override;
+    void onExit() override;
     void update(float dt) override;
 
     using RoomStage::removeItemFromList;
     void playChickAnim();
     void arrangeFinalBlock(int n);
+
+    virtual ItemSprite* getKeyItem() const { return keyItem; }
+    virtual void setKeyItem(ItemSprite* item) { keyItem = item; }
 
     ObjectSprite* chick = nullptr;
     ObjectSprite* rooster = nullptr;
@@ -30,4 +37,17 @@ protected:
     lumen::Vec2 slotInItemSpace(const ItemSprite* item, const lumen::Vec2& slot) const override;
     // The native advertisement hides under the pop-up and comes back if it was showing.
     void itemPopUpShown(bool show) override;
+    // Leaving room 2 before the rooster has come puts egg, chick and rooster back.
+    void roomShiftStarting(bool toLeft) override;
+    // The advertisement shows in room 2 only.
+    void roomShiftDone(bool toLeft) override;
+
+private:
+    bool buildRoom1();
+    bool buildRoom2();
+    bool buildCreatures(lumen::Layer* room);
+    // Requests the shake of threshold k unless one runs or that threshold has had its shake.
+    void shakeEgg(int k);
+    void stopChickSound();
+    void callRooster();
 };

@@ -12,7 +12,12 @@ public:
     static GameStage4* create();
     const char* getClassName() const override { return "GameStage4"; }
     bool init() override;
+    // The countdown: one step in a frame that gathers more than 0.01 s.
     void update(float dt) override;
+
+    using RoomStage::removeItemFromList;
+    // Covers the screen with "時間切れ" and ends the play as failed 0.5 s later.
+    void showEndTimePopUp();
 
     ObjectSprite* timerBoard = nullptr;
     ObjectSprite* questionBoard = nullptr;
@@ -26,6 +31,16 @@ public:
 protected:
     GameStage4();
     bool buildRooms() override;
-    // The countdown stands still while the pop-up is open.
-    void itemPopUpShown(bool show) override { timerRunning = !show; }
+    // The countdown stands still while the pop-up is open and afterwards goes on as it was:
+    // a countdown the door stopped stays stopped.
+    void itemPopUpShown(bool show) override;
+
+private:
+    bool buildTimer(lumen::Layer* room);
+    bool buildQuiz(lumen::Layer* room);
+    bool buildTimeUpPopUp();
+    void listenToStageTouches();
+    void delayedGameOver();
+
+    bool timerRanBeforePopUp = true;
 };

@@ -131,6 +131,9 @@ bool RoomStage::buildCommentBox() {
                                    itemFrame->getBoundingBox().getMaxY() + 5.f);
     }
     commentWindow->setVisible(false);
+    // Hidden, it takes no touch: it lies in front of the rooms and would swallow the first tap
+    // on whatever shows through its place.
+    commentWindow->touchable = false;
     addChild(commentWindow, params.commentTag, params.commentTag);
 
     commentIcon = lumen::Sprite::createWithSpriteFrameName("common_text_icon.png");
@@ -279,6 +282,7 @@ void RoomStage::leftTouched() {
     currentRoom -= 1;
     if (currentRoom == 1) leftArrowMenu->setVisible(false);
     rightArrowMenu->setVisible(true);
+    roomShiftStarting(true);
     shiftRooms(winSize.width);
 }
 
@@ -289,16 +293,20 @@ void RoomStage::rightTouched() {
     currentRoom += 1;
     if (currentRoom == static_cast<int>(rooms.size())) rightArrowMenu->setVisible(false);
     leftArrowMenu->setVisible(true);
+    roomShiftStarting(false);
     shiftRooms(-winSize.width);
 }
 
 void RoomStage::shiftRooms(float dx) {
+    const bool toLeft = dx > 0.f;
     for (lumen::Layer* room : rooms) {
         room->runAction(lumen::Sequence::create(
             lumen::MoveBy::create(kSlideTime, lumen::Vec2(dx, 0.f)),
-            lumen::CallFunc::create([this] { inputEnabled = true; })));  // roomShiftDone
+            lumen::CallFunc::create([this, toLeft] { roomShiftDone(toLeft); })));
     }
 }
+
+void RoomStage::roomShiftDone(bool) { inputEnabled = true; }
 
 // --- item box --------------------------------------------------------------------------------
 

@@ -98,7 +98,7 @@ protected:
 
     // Whether an arrow tap may move the rooms: not during a slide, not once the game is over.
     bool canShiftRooms();
-    // Slides every room by dx; input comes back when the slide ends.
+    // Slides every room by dx; each room's slide ends in roomShiftDone (dx > 0: a left move).
     void shiftRooms(float dx);
 
     lumen::Node* popUpNode(int offset) const;
@@ -107,6 +107,10 @@ protected:
     virtual lumen::Vec2 slotInItemSpace(const ItemSprite* item, const lumen::Vec2& slot) const;
     // Called as the pop-up opens (true) or starts closing (false) on an item.
     virtual void itemPopUpShown(bool /*show*/) {}
+    // An arrow's move is accepted and the arrows are set; the rooms start sliding next.
+    virtual void roomShiftStarting(bool /*toLeft*/) {}
+    // One room layer's slide has ended (so once per room and move); input is back.
+    virtual void roomShiftDone(bool toLeft);
     // A panel's pop-up has closed: its ownership is the stored flag, so the node goes.
     virtual void panelPopUpClosed(ItemSprite* panel);
 

@@ -279,13 +279,11 @@ void expectFlightStaysOnTheSlot(PlayScene& play, lumen::Node* holder, ItemSprite
 TEST(SkeletonCopies, Stage3KeyFliesFromInsideTheSecondRoomsRooster) {
     PlayScene play(3);
     ASSERT_TRUE(play.start());
-    lumen::Node* room2 = play.stage()->getChildByTag(9);
-    lumen::Node* rooster = lumen::Node::create();
-    rooster->setPosition(120.f, 200.f);
-    room2->addChild(rooster, 14, 14);
-    ItemSprite* key = ItemSprite::create(14, GItemType::Key, true, false, {});
-    rooster->addChild(key, 99, 99);
-    expectFlightStaysOnTheSlot(play, rooster, key);
+    auto* stage = play.stageAs<GameStage3>();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(stage->getChildByTag(9)->getChildByTag(14), stage->rooster);
+    ASSERT_EQ(stage->keyItem->getParent(), stage->rooster);
+    expectFlightStaysOnTheSlot(play, stage->rooster, stage->keyItem);
 }
 
 TEST(SkeletonCopies, Stage3NativeAdHidesUnderThePopUpAndReturnsOnlyIfItWasShowing) {
