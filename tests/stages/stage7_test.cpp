@@ -148,6 +148,12 @@ TEST_P(Stage7Build, BuildsTheRoomAsTheTableSays) {
     EXPECT_FLOAT_EQ(stage->fuseQuarter, 5.f);
     EXPECT_FALSE(stage->leftArrowMenu->isVisible());
     EXPECT_FALSE(stage->rightArrowMenu->isVisible());
+
+    // The flame flickers between its two frames every 0.1 s.
+    play.harness.advance(0.1f);
+    EXPECT_EQ(stage->fire->getFrameName(), "ob_fire_2.png");
+    play.harness.advance(0.1f);
+    EXPECT_EQ(stage->fire->getFrameName(), "ob_fire_1.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Stage7Build,
