@@ -52,7 +52,7 @@ void ProgressBar::draw(Painter& painter, const Transform& world, uint8_t opacity
                              world.apply(Vec2(shown.getMaxX(), shown.getMinY())),
                              world.apply(Vec2(shown.getMaxX(), shown.getMaxY())),
                              world.apply(Vec2(shown.getMinX(), shown.getMaxY()))};
-    painter.picture(corners, sprite_->getFrameName(), opacity);
+    painter.lookedPicture(corners, sprite_->getFrameName(), {getDisplayedColor(), opacity, false});
 }
 
 }  // namespace lumen
