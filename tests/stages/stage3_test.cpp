@@ -6,6 +6,7 @@
 
 #include "AudioEngine.h"
 #include "GameStage3.h"
+#include "Label.h"
 #include "Lumen.h"
 #include "StageTestSupport.h"
 
@@ -46,6 +47,12 @@ protected:
     void tapArrow(lumen::Menu* menu) {
         play.harness.tapNode(menu->getChildren().front());
         play.harness.advance(0.15f);
+    }
+    // Waits for the pop-up to open, closes it and waits for what follows the close.
+    void closePopUp() {
+        play.harness.advance(0.8f);
+        play.harness.tapNode(play.closeButton());
+        play.harness.advance(0.6f);
     }
     void goToRoom2() {
         tapArrow(stage->rightArrowMenu);
@@ -443,9 +450,7 @@ TEST_P(Stage3HandOver, TheKeyIsHandedOverOnce) {
     play.harness.tapNode(play.closeButton());
     play.harness.advance(GetParam());
     play.harness.tap(roosterCorner());
-    play.harness.advance(0.8f);
-    play.harness.tapNode(play.closeButton());
-    play.harness.advance(0.6f);
+    closePopUp();
     EXPECT_EQ(stage->items, std::vector<ItemSprite*>{stage->keyItem});
 }
 
@@ -468,9 +473,7 @@ TEST_F(Stage3, TheRoosterGivesTheKeyFromTheCornerOfItsBoxAfterArriving) {
     EXPECT_EQ(stage->rooster->getFrameName(), "ob_cock_4.png");
     EXPECT_TRUE(stage->keyItem->isVisible());
     ASSERT_EQ(stage->popupItem, stage->keyItem);
-    play.harness.advance(0.8f);
-    play.harness.tapNode(play.closeButton());
-    play.harness.advance(0.6f);
+    closePopUp();
     ASSERT_EQ(stage->items, std::vector<ItemSprite*>{stage->keyItem});
     EXPECT_EQ(stage->keyItem->getParent(), stage);
     EXPECT_EQ(stage->keyItem->getPosition(),
@@ -481,6 +484,12 @@ TEST_F(Stage3, TheRoosterGivesTheKeyFromTheCornerOfItsBoxAfterArriving) {
     EXPECT_EQ(stage->items.size(), 1u);
 
     tapArrow(stage->leftArrowMenu);
+    play.harness.tapNode(stage->door);
+    ASSERT_TRUE(play.scene()->getisShowComment());
+    EXPECT_EQ(stage->commentLabel->getString(), "ドアは固く閉ざされています。");
+    EXPECT_EQ(play.effectCount("SE_door_3.mp3"), 1);
+    play.harness.tapNode(stage->commentWindow);
+    ASSERT_FALSE(play.scene()->getisShowComment());
     play.harness.drag(Harness::worldCentre(stage->keyItem), Harness::worldCentre(stage->door),
                       0.3f);
     EXPECT_FALSE(stage->keyItem->isVisible());
@@ -513,9 +522,7 @@ TEST_F(Stage3, TheAdvertisementShowsInRoom2Only) {
     // The panel's pop-up in room 1 leaves it hidden on closing.
     mark = javaCalls.size();
     play.harness.tapNode(stage->getChildByTag(6)->getChildByTag(8));
-    play.harness.advance(0.8f);
-    play.harness.tapNode(play.closeButton());
-    play.harness.advance(0.6f);
+    closePopUp();
     EXPECT_EQ(adCallsSince(mark), std::vector<std::string>{kAdHidden});
 }
 
@@ -563,9 +570,7 @@ TEST_P(Stage3WayOut, HidesTheAdvertisementAndForgetsIt) {
     ASSERT_NE(next, nullptr);
     const size_t mark = javaCalls.size();
     play.harness.tapNode(next->getChildByTag(6)->getChildByTag(8));
-    play.harness.advance(0.8f);
-    play.harness.tapNode(play.closeButton());
-    play.harness.advance(0.6f);
+    closePopUp();
     EXPECT_EQ(adCallsSince(mark), std::vector<std::string>{kAdHidden});
 }
 
