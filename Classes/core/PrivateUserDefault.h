@@ -8,7 +8,8 @@ struct StageState {
 };
 
 // Typed accessors over the stored settings. Named settings live under "Morrowvane_" + name;
-// the raw-key operations use the key unchanged. Every write is flushed before it returns.
+// the raw-key operations use the key unchanged. Every write is flushed before it returns, or,
+// inside a lumen::SettingsBatch, together with the batch's other writes when the batch ends.
 class PrivateUserDefault {
 public:
     static std::string getKeyName(const std::string& name);

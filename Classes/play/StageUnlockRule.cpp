@@ -1,6 +1,7 @@
 #include "StageUnlockRule.h"
 
 #include "PrivateUserDefault.h"
+#include "SettingsBatch.h"
 
 namespace {
 constexpr int kLastStage = 10;
@@ -8,6 +9,9 @@ constexpr int kLastStage = 10;
 
 void StageUnlockRule::apply(int current, bool cleared) {
     if (current > kLastStage) return;
+    // The cleared count only opens stages when it is exactly 2, 4 or 9: a kill between the
+    // stage's own write and the openings would lock the rest for good.
+    const lumen::SettingsBatch oneWrite;
     int clearedCount = 0;
     for (int j = 1; j <= kLastStage; ++j) {
         if (PrivateUserDefault::getIsClearStage(j) == StageState::Cleared) {
@@ -19,10 +23,17 @@ void StageUnlockRule::apply(int current, bool cleared) {
     }
     int lastOpened = 0;
     switch (clearedCount) {
-        case 2: lastOpened = 6; break;
-        case 4: lastOpened = 9; break;
-        case 9: lastOpened = kLastStage; break;
-        default: return;
+        case 2:
+            lastOpened = 6;
+            break;
+        case 4:
+            lastOpened = 9;
+            break;
+        case 9:
+            lastOpened = kLastStage;
+            break;
+        default:
+            return;
     }
     for (int j = 1; j <= lastOpened; ++j) {
         if (j == current || PrivateUserDefault::getIsClearStage(j) == StageState::Cleared) continue;

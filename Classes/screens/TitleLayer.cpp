@@ -10,6 +10,7 @@
 #include "PrivateUserDefault.h"
 #include "ScreenWidgets.h"
 #include "SelectLayer.h"
+#include "SettingsBatch.h"
 #include "ShareChain.h"
 #include "SoundManager.h"
 #include "StageManager.h"
@@ -25,7 +26,8 @@ constexpr float kShowHold = 0.6f;
 
 // Fades in, holds and fades out: 1.6 s.
 lumen::FiniteTimeAction* showPicture() {
-    return lumen::Sequence::create(lumen::FadeIn::create(kShowFade), lumen::DelayTime::create(kShowHold),
+    return lumen::Sequence::create(lumen::FadeIn::create(kShowFade),
+                                   lumen::DelayTime::create(kShowHold),
                                    lumen::FadeOut::create(kShowFade));
 }
 
@@ -51,10 +53,7 @@ bool TitleLayer::init() {
         isIntroPlaying = false;
         requestMicPermission();
     } else {
-        PrivateUserDefault::setValue("Quendrel_FirstTime", 1);
-        for (int stage = 1; stage <= 3; ++stage) {
-            PrivateUserDefault::setIsClearStage(stage, StageState::Unlocked);
-        }
+        storeFirstLaunch();
         isIntroPlaying = true;
         initGameIntro();
     }
@@ -65,6 +64,18 @@ bool TitleLayer::init() {
         initLandscapeLayout();
     }
     return true;
+}
+
+// One write: a kill between the flag and the stages would leave every stage locked. A flag lost
+// from a damaged file must not take cleared stages back to playable.
+void TitleLayer::storeFirstLaunch() {
+    const lumen::SettingsBatch oneWrite;
+    PrivateUserDefault::setValue("Quendrel_FirstTime", 1);
+    for (int stage = 1; stage <= 3; ++stage) {
+        if (PrivateUserDefault::getIsClearStage(stage) < StageState::Unlocked) {
+            PrivateUserDefault::setIsClearStage(stage, StageState::Unlocked);
+        }
+    }
 }
 
 void TitleLayer::initPortraitLayout() {
@@ -92,9 +103,9 @@ void TitleLayer::initPortraitLayout() {
         panelsFound += PrivateUserDefault::getIsExistsPanel(panel) ? 1 : 0;
     }
     if (!PrivateUserDefault::getIsExistsPanel(kPanelCount) && panelsFound > 8) {
-        MenuItemSpriteFrame* button = MenuItemSpriteFrame::create(
-            "title_panel_10.png", "title_panel_10.png",
-            [this](lumen::RefCounted*) { showItemPopUp(true); });
+        MenuItemSpriteFrame* button =
+            MenuItemSpriteFrame::create("title_panel_10.png", "title_panel_10.png",
+                                        [this](lumen::RefCounted*) { showItemPopUp(true); });
         if (button) {
             const lumen::Size box = button->getBoundingBox().size;
             button->setPosition(w - 30.f - box.width / 2.f,
@@ -242,11 +253,14 @@ void TitleLayer::initGameIntro() {
     lumen::Sprite* back1 = picture("movie_bg_1.png", middle, centre, 33, true);
     lumen::Sprite* back2 = picture("movie_bg_2.png", middle, centre, 34, false);
     lumen::Sprite* text1 = picture("movie_text_1.png", middle, centre, 35, false);
-    lumen::Sprite* text2 = picture("movie_text_2.png", Vec2(0.5f, 0.f), Vec2(0.5f * w, 0.5f * h + 30.f), 36, false);
-    lumen::Sprite* text3 = picture("movie_text_3.png", Vec2(0.5f, 1.f), Vec2(0.5f * w, 0.5f * h - 30.f), 37, false);
+    lumen::Sprite* text2 =
+        picture("movie_text_2.png", Vec2(0.5f, 0.f), Vec2(0.5f * w, 0.5f * h + 30.f), 36, false);
+    lumen::Sprite* text3 =
+        picture("movie_text_3.png", Vec2(0.5f, 1.f), Vec2(0.5f * w, 0.5f * h - 30.f), 37, false);
     lumen::Sprite* text4 = picture("movie_text_4.png", middle, centre, 38, false);
     const float back2Bottom = back2 ? back2->getBoundingBox().getMinY() : 0.f;
-    lumen::Sprite* boy = picture("movie_boy_1.png", Vec2(1.f, 0.f), Vec2(0.5f * w, back2Bottom), 39, false);
+    lumen::Sprite* boy =
+        picture("movie_boy_1.png", Vec2(1.f, 0.f), Vec2(0.5f * w, back2Bottom), 39, false);
     lumen::Node* curtain = getChildByTag(kIntroCurtainTag);
 
     auto step = [](const std::function<void()>& work) { return lumen::CallFunc::create(work); };
@@ -259,7 +273,8 @@ void TitleLayer::initGameIntro() {
         step([text3] { runOn(text3, showPicture()); }),
         delay(1.6f),
         step([back2] {
-            runOn(back2, lumen::Sequence::create(lumen::FadeIn::create(kShowFade), lumen::DelayTime::create(1.2f),
+            runOn(back2, lumen::Sequence::create(lumen::FadeIn::create(kShowFade),
+                                                 lumen::DelayTime::create(1.2f),
                                                  lumen::FadeOut::create(kShowFade)));
         }),
         delay(0.6f),
@@ -300,7 +315,8 @@ void TitleLayer::onEnter() {
         hub->addListenerWithSceneGraphPriority(storage, this);
     }
     if (auto* mic = lumen::CustomEventListener::create(
-            "PermissionsResultMic", [this](lumen::CustomEvent* event) { onEnterMicResult(event); })) {
+            "PermissionsResultMic",
+            [this](lumen::CustomEvent* event) { onEnterMicResult(event); })) {
         hub->addListenerWithSceneGraphPriority(mic, this);
     }
 
@@ -312,12 +328,14 @@ void TitleLayer::onEnter() {
 }
 
 void TitleLayer::onEnterStorageResult(lumen::CustomEvent* event) {
-    if (event && event->getUserData()) tweetWithPermission(*static_cast<bool*>(event->getUserData()));
+    if (event && event->getUserData())
+        tweetWithPermission(*static_cast<bool*>(event->getUserData()));
 }
 
 void TitleLayer::onEnterMicResult(lumen::CustomEvent* event) {
     if (event && event->getUserData()) {
-        StageManager::getInstance()->setisMicPermissionOn(*static_cast<bool*>(event->getUserData()));
+        StageManager::getInstance()->setisMicPermissionOn(
+            *static_cast<bool*>(event->getUserData()));
     }
 }
 
@@ -364,9 +382,8 @@ void TitleLayer::tweetWithPermission(bool granted) {
         tweet("");
         return;
     }
-    ShareChain::capture(this, [this](bool succeeded, const std::string& path) {
-        afterCaptured(succeeded, path);
-    });
+    ShareChain::capture(
+        this, [this](bool succeeded, const std::string& path) { afterCaptured(succeeded, path); });
 }
 
 void TitleLayer::afterCaptured(bool succeeded, const std::string& path) {
@@ -380,7 +397,8 @@ void TitleLayer::setSwallowForLayer(lumen::ColorLayer* layer, bool on) {
     TouchBarrier::set(layer, on);
 }
 
-// --- unreached by any control ---------------------------------------------------------------------
+// --- unreached by any control
+// ---------------------------------------------------------------------
 
 lumen::Label* TitleLayer::getBestLabel() const {
     return dynamic_cast<lumen::Label*>(getChildByTag(kBestLabelTag));
@@ -416,8 +434,10 @@ void TitleLayer::twitterTouched(lumen::RefCounted*) {
 void TitleLayer::resetTouched(lumen::RefCounted*) {
     PrivateUserDefault::setClearStageCount(0);
     for (int stage = 1; stage <= 10; ++stage) {
-        PrivateUserDefault::setIsClearStage(stage, stage <= 3 ? StageState::Unlocked : StageState::Locked);
+        PrivateUserDefault::setIsClearStage(stage,
+                                            stage <= 3 ? StageState::Unlocked : StageState::Locked);
     }
-    for (int panel = 1; panel <= kPanelCount; ++panel) PrivateUserDefault::setIsExistsPanel(panel, false);
+    for (int panel = 1; panel <= kPanelCount; ++panel)
+        PrivateUserDefault::setIsExistsPanel(panel, false);
     gameStart(GameMode::Normal);
 }

@@ -10,17 +10,17 @@ class TitleLayer : public lumen::Scene {
 public:
     static constexpr int kBackgroundTag = 1;
     static constexpr int kLogoTag = 7;
-    static constexpr int kDoorMenuTag = 8;        // on the background
-    static constexpr int kPrevVerMenuTag = 10;    // on the background
-    static constexpr int kStartSignTag = 11;      // on the background
-    static constexpr int kButtonItemTag = 15;     // the door and the previous-version button
+    static constexpr int kDoorMenuTag = 8;      // on the background
+    static constexpr int kPrevVerMenuTag = 10;  // on the background
+    static constexpr int kStartSignTag = 11;    // on the background
+    static constexpr int kButtonItemTag = 15;   // the door and the previous-version button
     static constexpr int kBestLabelTag = 24;
     static constexpr int kPanel10MenuTag = 25;
     static constexpr int kPopUpDimTag = 26;
     static constexpr int kPopUpBackTag = 27;
-    static constexpr int kPopUpCaptionTag = 28;   // on the pop-up background
-    static constexpr int kPopUpPanelTag = 29;     // on the pop-up background
-    static constexpr int kPopUpCloseMenuTag = 30; // on the pop-up background
+    static constexpr int kPopUpCaptionTag = 28;    // on the pop-up background
+    static constexpr int kPopUpPanelTag = 29;      // on the pop-up background
+    static constexpr int kPopUpCloseMenuTag = 30;  // on the pop-up background
     static constexpr int kHelpTag = 31;
     static constexpr int kIntroCurtainTag = 32;
     static constexpr int kIntroLastTag = 39;
@@ -63,6 +63,7 @@ protected:
     TitleLayer() = default;
 
 private:
+    void storeFirstLaunch();
     void initPortraitLayout();
     void initLandscapeLayout() {}
     void buildPanelPopUp();

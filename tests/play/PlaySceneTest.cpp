@@ -114,7 +114,8 @@ TEST_F(PlayTest, PopUpLayoutAgainstTheirBoards) {
 
     // Video confirmation: the text 10 below the top, "no" then "yes" 20 apart above the bottom.
     const lumen::Rect prompt = Harness::worldBox(scene->getChildByTag(42));
-    EXPECT_NEAR(Harness::worldBox(scene->getChildByTag(44)).getMaxY(), prompt.getMaxY() - 10.f, near);
+    EXPECT_NEAR(Harness::worldBox(scene->getChildByTag(44)).getMaxY(), prompt.getMaxY() - 10.f,
+                near);
     EXPECT_EQ(scene->getChildByTag(43), nullptr);
     const lumen::Rect no = Harness::worldBox(menuItem(scene, 45, 0));
     const lumen::Rect yes = Harness::worldBox(menuItem(scene, 45, 1));
@@ -239,7 +240,8 @@ TEST_P(EndTimeline, ResultAfterItsFramesAndASecondEndIgnored) {
     auto curtain = [scene]() -> const lumen::Node* {
         for (const lumen::Node* child : scene->getChildren()) {
             auto* layer = dynamic_cast<const lumen::ColorLayer*>(child);
-            if (layer && layer->getColor() == lumen::Color3B(41, 41, 41) && layer->getOpacity() == 255) {
+            if (layer && layer->getColor() == lumen::Color3B(41, 41, 41) &&
+                layer->getOpacity() == 255) {
                 return layer;
             }
         }
@@ -271,10 +273,11 @@ TEST_P(EndTimeline, ResultAfterItsFramesAndASecondEndIgnored) {
     EXPECT_EQ(result->getexContent(), c.cleared ? "first" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ClearAndGameOver, EndTimeline,
-    ::testing::Values(EndCase{true, 99, 105, "SE_door_1.mp3", "animation_ok.png", "animation_ng.png"},
-                      EndCase{false, 171, 177, "SE_gameover.mp3", "animation_ng.png", "animation_ok.png"}));
+INSTANTIATE_TEST_SUITE_P(ClearAndGameOver, EndTimeline,
+                         ::testing::Values(EndCase{true, 99, 105, "SE_door_1.mp3",
+                                                   "animation_ok.png", "animation_ng.png"},
+                                           EndCase{false, 171, 177, "SE_gameover.mp3",
+                                                   "animation_ng.png", "animation_ok.png"}));
 
 TEST_F(PlayTest, EndingUnderAPopUpStillReachesTheResult) {
     // Within the pop-up's 0.1 s, and after it has paused the game.
@@ -286,7 +289,8 @@ TEST_F(PlayTest, EndingUnderAPopUpStillReachesTheResult) {
         EXPECT_FALSE(scene->isPausePending());
         harness.advance(2.f);
         EXPECT_FALSE(paused()) << framesOpen;
-        EXPECT_NE(dynamic_cast<ClearLayer*>(harness.scene()->getChildByTag(1)), nullptr) << framesOpen;
+        EXPECT_NE(dynamic_cast<ClearLayer*>(harness.scene()->getChildByTag(1)), nullptr)
+            << framesOpen;
         EXPECT_FALSE(StageManager::getInstance()->getisHasMainPopUp()) << framesOpen;
     }
 }
@@ -314,25 +318,65 @@ TEST_P(UnlockRule, StoredStates) {
     EXPECT_EQ(after, c.after) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, UnlockRule,
-    ::testing::Values(
-        UnlockCase{"third clear opens nothing", 5, true, {2, 2, 1, 0, 1, 0, 0, 0, 0, 0},
-                   {2, 2, 1, 0, 2, 0, 0, 0, 0, 0}},
-        UnlockCase{"second clear opens up to 6", 2, true, {2, 1, 1, 0, 0, 0, 0, 0, 0, 0},
-                   {2, 2, 1, 1, 1, 1, 0, 0, 0, 0}},
-        UnlockCase{"game over with four cleared re-opens up to 9", 7, false,
-                   {2, 2, 2, 2, 0, 1, 0, 0, 0, 0}, {2, 2, 2, 2, 1, 1, 0, 1, 1, 0}},
-        UnlockCase{"replaying a cleared stage counts it once", 3, true,
-                   {2, 2, 2, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 2, 0, 0, 0, 0, 0, 0, 0}},
-        UnlockCase{"ninth clear opens stage 10", 9, true, {2, 2, 2, 2, 2, 2, 2, 2, 1, 0},
-                   {2, 2, 2, 2, 2, 2, 2, 2, 2, 1}},
-        UnlockCase{"a stage above 10 touches nothing", 11, true, {2, 2, 0, 0, 0, 0, 0, 0, 0, 0},
-                   {2, 2, 0, 0, 0, 0, 0, 0, 0, 0}}),
-    [](const ::testing::TestParamInfo<UnlockCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+// The store stops after each possible count of writes, as a kill would: whatever the count, a
+// restart finds the states from before the end or those from after it, never a mix.
+TEST_P(UnlockRule, AKillAfterAnyWriteLeavesTheStatesFromBeforeOrAfter) {
+    const UnlockCase& c = GetParam();
+    lumen::UserSettings& store = harness.settings();
+    std::vector<int> onDisk;
+    for (int writes = 0; writes <= 12 && onDisk != c.after; ++writes) {
+        for (int j = 1; j <= 10; ++j) PrivateUserDefault::setIsClearStage(j, c.before[j - 1]);
+        GameScene* scene = enter(c.current);
+        store.setWriteLimit(writes);
+        scene->gameEnd(c.cleared, "");
+        harness.advance(3.f);
+        store.open(store.getFilePath());
+        onDisk.clear();
+        for (int j = 1; j <= 10; ++j) onDisk.push_back(PrivateUserDefault::getIsClearStage(j));
+        if (onDisk != c.after) {
+            EXPECT_EQ(onDisk, c.before) << c.name << ", after " << writes << " writes";
+        }
+    }
+    EXPECT_EQ(onDisk, c.after) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnlockRule,
+                         ::testing::Values(UnlockCase{"third clear opens nothing",
+                                                      5,
+                                                      true,
+                                                      {2, 2, 1, 0, 1, 0, 0, 0, 0, 0},
+                                                      {2, 2, 1, 0, 2, 0, 0, 0, 0, 0}},
+                                           UnlockCase{"second clear opens up to 6",
+                                                      2,
+                                                      true,
+                                                      {2, 1, 1, 0, 0, 0, 0, 0, 0, 0},
+                                                      {2, 2, 1, 1, 1, 1, 0, 0, 0, 0}},
+                                           UnlockCase{
+                                               "game over with four cleared re-opens up to 9",
+                                               7,
+                                               false,
+                                               {2, 2, 2, 2, 0, 1, 0, 0, 0, 0},
+                                               {2, 2, 2, 2, 1, 1, 0, 1, 1, 0}},
+                                           UnlockCase{"replaying a cleared stage counts it once",
+                                                      3,
+                                                      true,
+                                                      {2, 2, 2, 0, 0, 0, 0, 0, 0, 0},
+                                                      {2, 2, 2, 0, 0, 0, 0, 0, 0, 0}},
+                                           UnlockCase{"ninth clear opens stage 10",
+                                                      9,
+                                                      true,
+                                                      {2, 2, 2, 2, 2, 2, 2, 2, 1, 0},
+                                                      {2, 2, 2, 2, 2, 2, 2, 2, 2, 1}},
+                                           UnlockCase{"a stage above 10 touches nothing",
+                                                      11,
+                                                      true,
+                                                      {2, 2, 0, 0, 0, 0, 0, 0, 0, 0},
+                                                      {2, 2, 0, 0, 0, 0, 0, 0, 0, 0}}),
+                         [](const ::testing::TestParamInfo<UnlockCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 }  // namespace

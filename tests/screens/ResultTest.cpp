@@ -8,11 +8,11 @@
 
 namespace {
 
-using screentest::ScreenTest;
 using screentest::callList;
 using screentest::countOf;
 using screentest::menuItem;
 using screentest::occurrences;
+using screentest::ScreenTest;
 
 class Result : public ScreenTest {
 protected:
@@ -25,7 +25,8 @@ protected:
         return frameNamesOfItems(screen->getChildByTag(ClearLayer::kBottomMenuTag));
     }
     lumen::Node* door(ClearLayer* screen) const {
-        return menuItem(screen->getChildByTag(ClearLayer::kBackgroundTag), ClearLayer::kDoorMenuTag);
+        return menuItem(screen->getChildByTag(ClearLayer::kBackgroundTag),
+                        ClearLayer::kDoorMenuTag);
     }
     lumen::Node* bottom(ClearLayer* screen, size_t n) const {
         return menuItem(screen, ClearLayer::kBottomMenuTag, n);
@@ -56,7 +57,8 @@ TEST_F(Result, ClearOffersNextByTheRuleAndGameOverOffersHints) {
     // Stage 3 cleared makes two in all: Next. Stage 6 cleared makes three: no Next.
     storeStates({2, 0, 2, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(bottomFrames(result(3, true, "t")),
-              (std::vector<std::string>{"result_btn_select.png", "result_btn_replay.png", "result_btn_next.png"}));
+              (std::vector<std::string>{"result_btn_select.png", "result_btn_replay.png",
+                                        "result_btn_next.png"}));
     storeStates({2, 2, 0, 0, 0, 2, 0, 0, 0, 0});
     EXPECT_EQ(bottomFrames(result(6, true, "t")),
               (std::vector<std::string>{"result_btn_select.png", "result_btn_replay.png"}));
@@ -65,12 +67,14 @@ TEST_F(Result, ClearOffersNextByTheRuleAndGameOverOffersHints) {
     for (int stage : {1, 10}) {
         ClearLayer* over = result(stage, false, "ignored");
         EXPECT_EQ(bottomFrames(over),
-                  (std::vector<std::string>{"result_btn_select.png", "result_btn_replay.png", "result_btn_hint.png"}));
+                  (std::vector<std::string>{"result_btn_select.png", "result_btn_replay.png",
+                                            "result_btn_hint.png"}));
         auto* text = dynamic_cast<lumen::Label*>(over->getChildByTag(ClearLayer::kExplanationTag));
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->getString(), "") << "a game over shows no explanation";
     }
-    auto* text = dynamic_cast<lumen::Label*>(result(1, true, "ドアは上に開けるタイプでした")->getChildByTag(6));
+    auto* text = dynamic_cast<lumen::Label*>(
+        result(1, true, "ドアは上に開けるタイプでした")->getChildByTag(6));
     EXPECT_EQ(text->getString(), "ドアは上に開けるタイプでした");
 }
 
@@ -81,8 +85,9 @@ TEST_F(Result, DoorFrameAndDropByResultAndStage) {
         const char* frame;
         float drop;
     };
-    for (const Case& c : {Case{4, true, "clear_door.png", 5.f}, Case{4, false, "gameover_door.png", 0.f},
-                          Case{10, false, "clear_door.png", 5.f}}) {
+    for (const Case& c :
+         {Case{4, true, "clear_door.png", 5.f}, Case{4, false, "gameover_door.png", 0.f},
+          Case{10, false, "clear_door.png", 5.f}}) {
         auto* item = dynamic_cast<lumen::SpriteMenuItem*>(door(result(c.stage, c.cleared)));
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->getTag(), ClearLayer::kDoorItemTag);
@@ -100,7 +105,8 @@ TEST_F(Result, EveryScreenCountsThePlayAndReportsItsSceneCodes) {
                                             "reportFlurryWithGameCount(5)", "showOptionalAd(5)"};
     std::vector<std::string> seen;
     for (const std::string& call : calls) {
-        if (std::find(expected.begin(), expected.end(), call) != expected.end()) seen.push_back(call);
+        if (std::find(expected.begin(), expected.end(), call) != expected.end())
+            seen.push_back(call);
     }
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(traced("music play BGM_main.mp3"));
@@ -205,11 +211,13 @@ TEST_F(Result, DoorSharesTheResultAsText) {
         bool cleared;
         const char* text;
     };
-    for (const Case& c : {Case{5, false, "【Stage5】\nこんな脱出ゲーム、2回目…\n#モロウベイン\n"},
-                          Case{10, true, "【Stage10】\n今回もとんでもない理不尽だった。\n#モロウベイン\n"}}) {
+    for (const Case& c :
+         {Case{5, false, "【Stage5】\nこんな脱出ゲーム、2回目…\n#モロウベイン\n"},
+          Case{10, true, "【Stage10】\n今回もとんでもない理不尽だった。\n#モロウベイン\n"}}) {
         ClearLayer* screen = result(c.stage, c.cleared);
         ASSERT_TRUE(harness.tapNode(door(screen)));
-        EXPECT_EQ(occurrences(std::string("launchTwitterWithMessage(\"") + c.text + "\")"), 1u) << c.stage;
+        EXPECT_EQ(occurrences(std::string("launchTwitterWithMessage(\"") + c.text + "\")"), 1u)
+            << c.stage;
         EXPECT_EQ(countOf(callList(), "reportFlurryWithEvent(\"E_TWITTER\")"), 1u);
         // The storage-permission answer shares the same text, never a picture.
         ASSERT_TRUE(screentest::fireCallback("requestPermissionsResultExternalStorage", true));
@@ -219,24 +227,26 @@ TEST_F(Result, DoorSharesTheResultAsText) {
     }
 }
 
+struct TrueExitCase {
+    std::vector<int> before;
+    std::vector<int> after;
+};
+
+const std::vector<TrueExitCase> kTrueExitCases{
+    // Ten becomes the second cleared stage: stages up to 6 open.
+    {{2, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {2, 1, 1, 1, 1, 1, 0, 0, 0, 2}},
+    // The third: nothing more opens.
+    {{2, 2, 1, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 1, 0, 0, 0, 0, 0, 0, 2}},
+    // The fourth: up to 9.
+    {{2, 2, 2, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 2, 1, 1, 1, 1, 1, 1, 2}},
+    // The ninth: every stage.
+    {{2, 2, 2, 2, 2, 2, 2, 2, 0, 0}, {2, 2, 2, 2, 2, 2, 2, 2, 1, 2}},
+    // The last: nothing left to open.
+    {{2, 2, 2, 2, 2, 2, 2, 2, 2, 1}, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+};
+
 TEST_F(Result, TrueExitClearsStageTenAndOpensStagesByTheCount) {
-    struct Case {
-        std::vector<int> before;
-        std::vector<int> after;
-    };
-    const std::vector<Case> cases{
-        // Ten becomes the second cleared stage: stages up to 6 open.
-        {{2, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {2, 1, 1, 1, 1, 1, 0, 0, 0, 2}},
-        // The third: nothing more opens.
-        {{2, 2, 1, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 1, 0, 0, 0, 0, 0, 0, 2}},
-        // The fourth: up to 9.
-        {{2, 2, 2, 0, 0, 0, 0, 0, 0, 0}, {2, 2, 2, 1, 1, 1, 1, 1, 1, 2}},
-        // The ninth: every stage.
-        {{2, 2, 2, 2, 2, 2, 2, 2, 0, 0}, {2, 2, 2, 2, 2, 2, 2, 2, 1, 2}},
-        // The last: nothing left to open.
-        {{2, 2, 2, 2, 2, 2, 2, 2, 2, 1}, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
-    };
-    for (const Case& c : cases) {
+    for (const TrueExitCase& c : kTrueExitCases) {
         storeStates(c.before);
         ClearLayer* screen = result(10, false);
         trace.clear();
@@ -251,6 +261,26 @@ TEST_F(Result, TrueExitClearsStageTenAndOpensStagesByTheCount) {
         EXPECT_EQ(ending->getexContent(), ClearLayer::kTrueExitText);
         EXPECT_NE(ending->getChildByTag(ClearLayer::kEndingFirstTag), nullptr) << "the ending runs";
         EXPECT_EQ(countOf(callList(), "reportFlurryWithEvent(\"E_TWITTER\")"), 0u);
+    }
+}
+
+// The store stops after each possible count of writes, as a kill would.
+TEST_F(Result, AKillDuringTheTrueExitLeavesTheStatesFromBeforeOrAfter) {
+    lumen::UserSettings& store = harness.settings();
+    for (const TrueExitCase& c : kTrueExitCases) {
+        std::vector<int> onDisk;
+        for (int writes = 0; writes <= 12 && onDisk != c.after; ++writes) {
+            storeStates(c.before);
+            ClearLayer* screen = result(10, false);
+            store.setWriteLimit(writes);
+            ASSERT_TRUE(harness.tapNode(door(screen)));
+            store.open(store.getFilePath());
+            onDisk = storedStates();
+            if (onDisk != c.after) {
+                EXPECT_EQ(onDisk, c.before) << "after " << writes << " writes";
+            }
+        }
+        EXPECT_EQ(onDisk, c.after);
     }
 }
 

@@ -9,13 +9,13 @@
 
 namespace {
 
-using screentest::ScreenTest;
 using screentest::callList;
 using screentest::clearCalls;
 using screentest::countOf;
 using screentest::fireCallback;
 using screentest::menuItem;
 using screentest::occurrences;
+using screentest::ScreenTest;
 using screentest::setDevice;
 
 TitleLayer* title(const host::Harness& harness) {
@@ -88,10 +88,31 @@ protected:
         return run(TitleLayer::create());
     }
     void storePanels(int found, bool tenth) {
-        for (int panel = 1; panel <= 9; ++panel) PrivateUserDefault::setIsExistsPanel(panel, panel <= found);
+        for (int panel = 1; panel <= 9; ++panel)
+            PrivateUserDefault::setIsExistsPanel(panel, panel <= found);
         PrivateUserDefault::setIsExistsPanel(10, tenth);
     }
 };
+
+// A first launch again, its flag lost from a damaged file, stopped after each possible count of
+// writes as a kill would: the flag and the stages land together, and no stage goes back.
+TEST_F(Title, FirstLaunchNeverLowersAStageAndStoresItsFlagWithTheStagesAtOnce) {
+    const std::vector<int> before{2, 0, 1, 2, 0, 0, 0, 0, 0, 0};
+    const std::vector<int> after{2, 1, 1, 2, 0, 0, 0, 0, 0, 0};
+    lumen::UserSettings& store = harness.settings();
+    for (int writes = 0; writes <= 4; ++writes) {
+        storeStates(before);
+        store.deleteKey("Quendrel_FirstTime");
+        ASSERT_TRUE(store.flush());
+        store.setWriteLimit(writes);
+        TitleLayer* screen = run(TitleLayer::create());
+        EXPECT_TRUE(screen->getIsIntroPlaying());
+        store.open(store.getFilePath());
+        const int flag = PrivateUserDefault::getValue("Quendrel_FirstTime", 0);
+        EXPECT_EQ(storedStates(), flag == 0 ? before : after) << "after " << writes << " writes";
+        EXPECT_EQ(flag, writes == 0 ? 0 : 1);
+    }
+}
 
 TEST_F(Title, TenthPanelButtonOnlyWhenTheNineAreHeldAndTheTenthIsNot) {
     struct Case {

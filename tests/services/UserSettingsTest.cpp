@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,30 +114,251 @@ TEST_F(UserSettingsTest, FlushIntoAMissingFolderFailsAndKeepsTheValues) {
     EXPECT_EQ(settings.getIntegerForKey("k"), 1);
 }
 
-TEST_F(UserSettingsTest, MissingOrCorruptFileGivesAnEmptyStoreAndOneLogLine) {
-    const std::vector<std::string> corrupt = {
-        "good\tint\t1\nno tabs at all\n",
-        "k\tint\tnot a number\n",
-        "k\tweird\t1\n",
-        "k\tbool\tyes\n",
-        "k\tstring\tbad escape \\q\n",
-        "k\tstring\ttoo\tmany\n",
-        "\tint\t1\n",
-        std::string("k\tint\t9999999999\n"),
+size_t lineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+TEST_F(UserSettingsTest, AMalformedLineIsSkippedWithOneLogLineAndTheGoodOnesKept) {
+    const std::vector<std::string> malformed = {
+        "no tabs at all",
+        "k\tint\tnot a number",
+        "k\tweird\t1",
+        "k\tbool\tyes",
+        "k\tstring\tbad escape \\q",
+        "k\tstring\ttoo\tmany",
+        "\tint\t1",
+        std::string("k\tint\t1\0", 8),
         std::string("\x00\x01\xff", 3),
+        // Out of the type's range.
+        "k\tint\t9999999999",
+        "k\tint\t-2147483649",
+        "k\tfloat\t3.5e38",
+        "k\tdouble\t1e999",
+        "k\tdouble\t-1e400",
     };
-    for (const std::string& content : corrupt) {
-        writeFile(path, content);
+    for (const std::string& bad : malformed) {
+        SCOPED_TRACE(bad);
+        writeFile(path, "good\tint\t1\n" + bad + "\nlast\tstring\tend\n");
         const std::string logged = openLogged();
-        EXPECT_FALSE(settings.hasKey("good")) << content;
-        EXPECT_FALSE(settings.hasKey("k")) << content;
-        EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << content << logged;
+        EXPECT_EQ(settings.getIntegerForKey("good"), 1);
+        EXPECT_EQ(settings.getStringForKey("last"), "end");
+        EXPECT_FALSE(settings.hasKey("k"));
+        EXPECT_EQ(lineCount(logged), 1u) << logged;
+        EXPECT_NE(logged.find("line 2 is malformed"), std::string::npos) << logged;
+        EXPECT_EQ(logged.find_first_of(std::string("\x00\x01\xff", 3)), std::string::npos)
+            << "raw bytes reach the log";
     }
+    // A last line cut short by a kill costs only itself.
+    writeFile(path, "good\tint\t1\nk\tin");
+    openLogged();
+    EXPECT_EQ(settings.getIntegerForKey("good"), 1);
+    EXPECT_FALSE(settings.hasKey("k"));
+}
+
+TEST_F(UserSettingsTest, BlankLinesLineEndsAndEveryValueInRangeLoadQuietly) {
+    writeFile(path,
+              "\nint\tint\t-2147483648\r\n\r\n   \nfloat\tfloat\t3.40282347e+38\r\n"
+              "tiny\tdouble\t4.9406564584124654e-324\nhuge\tdouble\t-1.7976931348623157e+308\n"
+              "endless\tfloat\tinf\ncr\tstring\ta\\r\n\n\nlast\tbool\ttrue");
+    EXPECT_EQ(openLogged(), "");
+    EXPECT_EQ(settings.getIntegerForKey("int"), -2147483647 - 1);
+    EXPECT_EQ(settings.getFloatForKey("float"), FLT_MAX);
+    EXPECT_EQ(settings.getDoubleForKey("tiny"), 4.9406564584124654e-324);
+    EXPECT_EQ(settings.getDoubleForKey("huge"), -DBL_MAX);
+    EXPECT_EQ(settings.getFloatForKey("endless"), INFINITY);
+    EXPECT_EQ(settings.getStringForKey("cr"), "a\r");
+    EXPECT_TRUE(settings.getBoolForKey("last"));
+    ASSERT_TRUE(settings.flush());
+    EXPECT_FALSE(std::filesystem::exists(path + ".bad")) << "nothing was skipped";
+
     std::filesystem::remove(path);
-    const std::string missingLog = openLogged();
-    EXPECT_EQ(std::count(missingLog.begin(), missingLog.end(), '\n'), 1);
+    EXPECT_EQ(lineCount(openLogged()), 1u) << "a missing file says so";
     writeFile(path, "");
     EXPECT_EQ(openLogged(), "") << "an empty file is a valid empty store";
+}
+
+TEST_F(UserSettingsTest, ADamagedFileIsKeptBesideTheStoreBeforeTheFirstWriteReplacesIt) {
+    const std::string damaged = "stage\tint\t2\ngarbage\n";
+    writeFile(path, damaged);
+    settings.open(path);
+    EXPECT_FALSE(std::filesystem::exists(path + ".bad")) << "reading alone changes nothing";
+    EXPECT_EQ(readFile(path), damaged);
+    settings.setIntegerForKey("count", 1);
+    ASSERT_TRUE(settings.flush());
+    EXPECT_EQ(readFile(path + ".bad"), damaged);
+    EXPECT_EQ(readFile(path), "count\tint\t1\nstage\tint\t2\n");
+
+    // A clean file later leaves the kept one alone; a newly damaged one replaces it.
+    settings.open(path);
+    settings.setIntegerForKey("count", 2);
+    ASSERT_TRUE(settings.flush());
+    EXPECT_EQ(readFile(path + ".bad"), damaged);
+    const std::string newer = "\x01\x02\n";
+    writeFile(path, newer);
+    settings.open(path);
+    ASSERT_TRUE(settings.flush());
+    ASSERT_TRUE(settings.flush());
+    EXPECT_EQ(readFile(path + ".bad"), newer);
+    EXPECT_EQ(readFile(path), "");
+    EXPECT_EQ(folderEntries(folder).size(), 2u) << "no temporary file is left";
+}
+
+TEST_F(UserSettingsTest, TemporaryFilesOfAKilledWriteAreRemovedAtOpen) {
+    const std::vector<std::string> leftovers = {"settings.txt.Ab12Cd", "settings.txt.XXXXXX",
+                                                "settings.txt.000000"};
+    const std::vector<std::string> kept = {"settings.txt.bad",     "settings.txt.Ab12C",
+                                           "settings.txt.Ab12Cde", "settings.txt.Ab-2Cd",
+                                           "other.txt.Ab12Cd",     "settings.txt"};
+    for (const std::string& name : leftovers) writeFile(folder + "/" + name, "half");
+    for (const std::string& name : kept) writeFile(folder + "/" + name, "");
+    std::filesystem::create_directory(folder + "/settings.txt.Qw12Er");
+    settings.open(path);
+    std::vector<std::string> expected = kept;
+    expected.push_back("settings.txt.Qw12Er");
+    std::vector<std::string> entries = folderEntries(folder);
+    std::sort(entries.begin(), entries.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries, expected);
+}
+
+// Runs the body in a child process without root's right to ignore permissions; answers what
+// the body answered.
+std::string unprivileged(const std::function<std::string()>& body) {
+    int channel[2];
+    if (pipe(channel) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string answer = "cannot drop root";
+        if (geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0)) answer = body();
+        if (write(channel[1], answer.data(), answer.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string answer;
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = read(channel[0], buffer, sizeof buffer)) > 0) answer.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return answer;
+}
+
+// Writes three values, flushing each, and tells what was logged and whether any flush landed.
+std::string writeThree(UserSettings& settings) {
+    ::testing::internal::CaptureStderr();
+    lumen::setLogEnabled(true);
+    bool landed = false;
+    for (int i = 0; i < 3; ++i) {
+        settings.setIntegerForKey("k" + std::to_string(i), i);
+        landed = settings.flush() || landed;
+    }
+    lumen::setLogEnabled(false);
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    return "logged " + std::to_string(lineCount(logged)) +
+           (landed ? ", landed" : ", kept in memory") +
+           (settings.getIntegerForKey("k2") == 2 ? "" : ", lost in memory");
+}
+
+TEST_F(UserSettingsTest, AStoreThatCanNotBeWrittenIsReportedOnceAtOpen) {
+    writeFile(folder + "/file", "x");
+    std::filesystem::create_directory(folder + "/readonly");
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    std::filesystem::permissions(folder + "/readonly", std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_exec |
+                                                           std::filesystem::perms::others_read |
+                                                           std::filesystem::perms::others_exec);
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {{"folder is a file", folder + "/file/settings.txt"},
+                 {"folder is missing", folder + "/gone/settings.txt"},
+                 {"folder is not writable", folder + "/readonly/settings.txt"}};
+    for (const auto& c : cases) {
+        const std::string answer = unprivileged([&] {
+            path = c.path;
+            const std::string logged = openLogged();
+            const size_t reports =
+                lineCount(logged) - (logged.find("no stored settings") != std::string::npos);
+            if (reports != 1 || logged.find("can not be written") == std::string::npos)
+                return "open logged: " + logged;
+            return writeThree(settings);
+        });
+        EXPECT_EQ(answer, "logged 0, kept in memory") << c.name;
+    }
+}
+
+TEST_F(UserSettingsTest, AnythingButAReadableRegularFileIsLeftAloneAndReportedOnce) {
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    writeFile(path, "stage\tint\t2\n");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const std::string unreadable = unprivileged([&] {
+        const std::string logged = openLogged();
+        if (lineCount(logged) != 1 || logged.find("can not be read") == std::string::npos)
+            return "open logged: " + logged;
+        return writeThree(settings);
+    });
+    EXPECT_EQ(unreadable, "logged 0, kept in memory");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_EQ(readFile(path), "stage\tint\t2\n");
+
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* report;
+    } cases[] = {
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "a folder"},
+        {"named pipe", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, "not a regular file"},
+        {"link to itself", [](const std::string& p) { std::filesystem::create_symlink(p, p); },
+         "can not be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path);
+        c.make(path);
+        const std::string logged = openLogged();
+        EXPECT_EQ(lineCount(logged), 1u) << logged;
+        EXPECT_NE(logged.find(c.report), std::string::npos) << logged;
+        EXPECT_EQ(writeThree(settings), "logged 0, kept in memory");
+        EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"settings.txt"});
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(path)) << "the link is left as it was";
+}
+
+TEST_F(UserSettingsTest, HeldFlushesReachTheDiskAsOneWriteAtTheLastRelease) {
+    settings.open(path);
+    settings.holdFlushes();
+    settings.setIntegerForKey("a", 1);
+    EXPECT_FALSE(settings.flush());
+    settings.holdFlushes();
+    settings.setIntegerForKey("b", 2);
+    EXPECT_FALSE(settings.flush());
+    EXPECT_TRUE(settings.releaseFlushes()) << "an inner release only counts down";
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(settings.releaseFlushes());
+    EXPECT_EQ(readFile(path), "a\tint\t1\nb\tint\t2\n");
+    EXPECT_EQ(settings.getFlushCount(), 1u);
+    EXPECT_TRUE(settings.isFlushed());
+
+    // Nothing asked for, nothing written; unflushed writes stay unflushed.
+    settings.holdFlushes();
+    settings.setIntegerForKey("c", 3);
+    EXPECT_TRUE(settings.releaseFlushes());
+    EXPECT_EQ(settings.getFlushCount(), 1u);
+    EXPECT_FALSE(settings.isFlushed());
+}
+
+TEST_F(UserSettingsTest, AWriteLimitStopsTheFileWhereAKillWouldHaveUntilTheNextOpen) {
+    settings.open(path);
+    settings.setWriteLimit(1);
+    settings.setIntegerForKey("a", 1);
+    EXPECT_TRUE(settings.flush());
+    settings.setIntegerForKey("b", 2);
+    EXPECT_FALSE(settings.flush());
+    EXPECT_EQ(readFile(path), "a\tint\t1\n");
+    settings.open(settings.getFilePath());
+    settings.setIntegerForKey("b", 2);
+    EXPECT_TRUE(settings.flush());
+    EXPECT_EQ(readFile(path), "a\tint\t1\nb\tint\t2\n");
 }
 
 TEST_F(UserSettingsTest, GettersConvertBetweenIntAndBoolOnly) {
