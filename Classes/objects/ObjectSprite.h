@@ -16,6 +16,7 @@ class Touch;
 
 class GameScene;
 class GameStage;
+class GameStage9;
 class ItemSprite;
 
 // Kinds of room object; the values are the ones the stages pass.
@@ -291,9 +292,12 @@ private:
     void bombFlightEnded();
     void raccoonDogBegan(const TouchContext& context);
 
+    // Stage 9's lottery sticks: pulled by a slow drag or a flick, in the order the TV shows.
     void lotBegan(const TouchContext& context);
     void lotMoved(const TouchContext& context);
     void lotEnded(const TouchContext& context);
+    void pullLot(GameStage9* stage, bool flicked);
+    void parkLot();
     void uncreatedKindBegan(const TouchContext& context);
     void uncreatedKindMoved(const TouchContext& context);
     void uncreatedKindEnded(const TouchContext& context);

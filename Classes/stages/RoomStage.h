@@ -2,6 +2,7 @@
 // The furniture every stage shares: room layers that slide side by side, the two room arrows,
 // the item box at the bottom, the comment box above it and the five-node item pop-up. The ten
 // stage classes derive from it, each with its own row of layout values and its own rooms.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,8 +101,17 @@ protected:
     bool canShiftRooms();
     // Slides every room by dx; each room's slide ends in roomShiftDone (dx > 0: a left move).
     void shiftRooms(float dx);
+    // One node's slide by dx over the room slide's time; done, when given, runs at its end.
+    void startSlide(lumen::Node* node, float dx, std::function<void()> done = nullptr);
+    // Ends the running slides at once, as their time running out would: every node at its
+    // target, then what each slide runs at its end. A slide started over a running one would
+    // leave the rooms out of place, so every move calls it before it reads or moves a room.
+    void finishSlides();
 
     lumen::Node* popUpNode(int offset) const;
+    // The time-up pop-up of the timed stages, hidden: a shade, a board and "時間切れ" in the
+    // font size, on the tags from firstTag on.
+    bool addTimeUpPopUp(int firstTag, float fontSize);
 
     // The slot point in the space the item flies in (its room's, by the item's room tag).
     virtual lumen::Vec2 slotInItemSpace(const ItemSprite* item, const lumen::Vec2& slot) const;
@@ -124,10 +134,20 @@ private:
     void itemBoxed(ItemSprite* item, const lumen::Vec2& slot);
     void setArrowsEnabled(bool enabled);
     void setTopMenuEnabled(bool enabled);
+    void slideEnded(unsigned id);
+
+    struct RunningSlide {
+        unsigned id;
+        lumen::Node* node;
+        lumen::Vec2 target;
+        std::function<void()> done;
+    };
 
     RoomStageParams params;
     lumen::ColorLayer* itemPopUpShade = nullptr;
     lumen::Sprite* itemPopUpBoard = nullptr;
     // From the close tap until the item is handed on; further taps are ignored meanwhile.
     bool itemPopUpClosing = false;
+    std::vector<RunningSlide> runningSlides;
+    unsigned lastSlideId = 0;
 };
