@@ -1,7 +1,6 @@
-// The random player over every start. Each run prints its seed; to replay one or to play long:
-//   MORROWVANE_MONKEY_SEED=17 build-asan/bin/test_monkey
-//   MORROWVANE_MONKEY_SEED=1000 MORROWVANE_MONKEY_RUNS=240 MORROWVANE_MONKEY_SECONDS=1800
-//     build-asan/bin/test_monkey   (all on one line)
+// The random player over every start. Each run prints its seed; README.md beside this file says
+// how to replay one (MORROWVANE_MONKEY_SEED) and how to play long (MORROWVANE_MONKEY_RUNS,
+// MORROWVANE_MONKEY_SECONDS).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,10 +12,10 @@
 
 namespace {
 
-// Twelve seeds: each start once (a fresh install, the title, every stage).
+// Each start three times (a fresh install, the title, every stage), twenty minutes each.
 constexpr uint32_t kFirstSeed = 1;
-constexpr int kRuns = 12;
-constexpr double kGameSeconds = 240.0;
+constexpr int kRuns = 36;
+constexpr double kGameSeconds = 1200.0;
 
 long fromEnvironment(const char* name, long fallback) {
     const char* text = getenv(name);
