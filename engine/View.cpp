@@ -19,12 +19,14 @@ View* View::createWithFrameSize(const std::string& name, const Size& frameSizeIn
 void View::setFrameSize(const Size& pixels) {
     frameSize_ = pixels;
     applyPolicy();
+    if (sizeObserver_) sizeObserver_();
 }
 
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     requestedDesign_ = Size(width, height);
     policy_ = policy;
     applyPolicy();
+    if (sizeObserver_) sizeObserver_();
 }
 
 namespace {
@@ -44,13 +46,14 @@ void View::applyPolicy() {
     switch (policy_) {
         case ResolutionPolicy::FIXED_WIDTH:
             scaleX_ = scaleY_ = frame.width / want.width;
-            designSize_ = Size(want.width,
-                               ceilPoints(static_cast<double>(frame.height) * want.width / frame.width));
+            designSize_ = Size(want.width, ceilPoints(static_cast<double>(frame.height) *
+                                                      want.width / frame.width));
             break;
         case ResolutionPolicy::FIXED_HEIGHT:
             scaleX_ = scaleY_ = frame.height / want.height;
-            designSize_ = Size(ceilPoints(static_cast<double>(frame.width) * want.height / frame.height),
-                               want.height);
+            designSize_ =
+                Size(ceilPoints(static_cast<double>(frame.width) * want.height / frame.height),
+                     want.height);
             break;
         case ResolutionPolicy::SHOW_ALL:
             scaleX_ = scaleY_ = std::min(frame.width / want.width, frame.height / want.height);
