@@ -3,6 +3,7 @@
 // screen down and says what it shows, where it stands, how it is drawn and whether it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -15,12 +16,14 @@
 
 namespace layout {
 
-// In a path: the first child, for the nodes a table gives no tag of their own (menu items).
-constexpr int kFirstChild = INT_MIN;
-constexpr int kSecondChild = INT_MIN + 1;
+// In a path: the n-th child, for the nodes a table gives no tag of their own (menu items).
+constexpr int childAt(int n) { return INT_MIN + n; }
+constexpr int kFirstChild = childAt(0);
+constexpr int kSecondChild = childAt(1);
+constexpr bool isChildIndex(int tag) { return tag < INT_MIN + 100; }
 // Drawing order: the row's tag (the rule of every table here), or not checked.
-constexpr int kZIsTag = INT_MIN;
-constexpr int kAnyZ = INT_MIN + 1;
+constexpr int kZIsTag = -1000000;
+constexpr int kAnyZ = -1000001;
 const lumen::Vec2 kAnyScale(std::numeric_limits<float>::quiet_NaN(), 0.f);
 
 // Two screen shapes: the design width is 320 points on both, the element scale 1 only on the
@@ -49,8 +52,8 @@ struct Row {
 
 inline lumen::Node* child(const lumen::Node* parent, int tag) {
     if (!parent) return nullptr;
-    if (tag == kFirstChild || tag == kSecondChild) {
-        const size_t n = tag == kFirstChild ? 0 : 1;
+    if (isChildIndex(tag)) {
+        const size_t n = static_cast<size_t>(tag - INT_MIN);
         return parent->getChildren().size() > n ? parent->getChildren()[n] : nullptr;
     }
     return parent->getChildByTag(tag);
@@ -75,10 +78,8 @@ inline std::string pathName(const std::vector<int>& path) {
     std::ostringstream out;
     for (size_t i = 0; i < path.size(); ++i) {
         if (i) out << '/';
-        if (path[i] == kFirstChild) {
-            out << "first";
-        } else if (path[i] == kSecondChild) {
-            out << "second";
+        if (isChildIndex(path[i])) {
+            out << "child" << (path[i] - INT_MIN);
         } else {
             out << path[i];
         }
@@ -133,5 +134,31 @@ inline float elementScale(const lumen::Vec2& ratio) { return std::min(ratio.x, r
 
 // Whole frames of 1/60 s in a time.
 inline int frames(float seconds) { return static_cast<int>(std::lround(seconds * 60.f)); }
+
+// A node that has pulsed since the screen's first frame, which has run: at 0.8 s it stands at
+// 0.95 x 0.9 of its own scale, at 1.6 s at its own scale again.
+inline void expectPulse(host::Harness& harness, const lumen::Node* node, const lumen::Vec2& own) {
+    ASSERT_NE(node, nullptr);
+    harness.step(frames(0.8f) - 2);
+    EXPECT_GT(node->getScaleY(), 0.9f * own.y + 1e-5f) << "a frame early";
+    harness.step(1);
+    EXPECT_NEAR(node->getScaleX(), 0.95f * own.x, 1e-5);
+    EXPECT_NEAR(node->getScaleY(), 0.9f * own.y, 1e-5);
+    harness.step(frames(0.8f));
+    EXPECT_NEAR(node->getScaleX(), own.x, 1e-5);
+    EXPECT_NEAR(node->getScaleY(), own.y, 1e-5);
+}
+
+// The layout scale ratio of a window: each side against 320 x 568, inverted above 1.
+inline lumen::Vec2 ratioOf(const lumen::Size& win) {
+    return lumen::Vec2(std::min(win.width / 320.f, 320.f / win.width),
+                       std::min(win.height / 568.f, 568.f / win.height));
+}
+
+inline host::HarnessOptions shaped(host::HarnessOptions options, const Shape& shape) {
+    options.frameWidth = shape.frameWidth;
+    options.frameHeight = shape.frameHeight;
+    return options;
+}
 
 }  // namespace layout

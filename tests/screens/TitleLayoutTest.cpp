@@ -14,13 +14,7 @@ using lumen::Vec2;
 
 class TitleLayout : public screentest::ScreenTest, public ::testing::WithParamInterface<Shape> {
 protected:
-    static host::HarnessOptions shaped(const Shape& shape) {
-        host::HarnessOptions options = screentest::withJava();
-        options.frameWidth = shape.frameWidth;
-        options.frameHeight = shape.frameHeight;
-        return options;
-    }
-    TitleLayout() : ScreenTest(shaped(GetParam())) {}
+    TitleLayout() : ScreenTest(layout::shaped(screentest::withJava(), GetParam())) {}
 
     TitleLayer* enter(bool firstLaunch) {
         PrivateUserDefault::setValue("Quendrel_FirstTime", firstLaunch ? 0 : 1);
@@ -29,8 +23,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         win = lumen::Director::getInstance()->getWinSize();
-        ratio = Vec2(std::min(win.width / 320.f, 320.f / win.width),
-                     std::min(win.height / 568.f, 568.f / win.height));
+        ratio = layout::ratioOf(win);
         s = layout::elementScale(ratio);
     }
     lumen::Size win;
@@ -117,21 +110,9 @@ TEST_P(TitleLayout, EveryNodeOfTheTableWithTheTenthPanelDue) {
     EXPECT_EQ(tags, (std::vector<int>{1, 7, 25, 26, 27}));
 }
 
-// The start sign pulses to 0.95 x 0.9 of its scale in 0.8 s and back in 0.8 s.
 TEST_P(TitleLayout, StartSignPulsesToTheFrame) {
     TitleLayer* screen = enter(false);
-    const lumen::Node* sign = layout::find(screen, {1, 11});
-    ASSERT_NE(sign, nullptr);
-    const Vec2 own(s / ratio.x, s / ratio.y);
-    // The screen has run one frame.
-    harness.step(layout::frames(0.8f) - 2);
-    EXPECT_GT(sign->getScaleY(), 0.9f * own.y + 1e-5f);
-    harness.step(1);
-    EXPECT_NEAR(sign->getScaleX(), 0.95f * own.x, 1e-5);
-    EXPECT_NEAR(sign->getScaleY(), 0.9f * own.y, 1e-5);
-    harness.step(layout::frames(0.8f));
-    EXPECT_NEAR(sign->getScaleX(), own.x, 1e-5);
-    EXPECT_NEAR(sign->getScaleY(), own.y, 1e-5);
+    layout::expectPulse(harness, layout::find(screen, {1, 11}), Vec2(s / ratio.x, s / ratio.y));
 }
 
 // Each intro picture fades in over 0.5 s from its step and is gone 1.6 s after it; the curtain
