@@ -80,6 +80,19 @@ struct QuadSides {
     }
 };
 
+// The pixel-space box around a quad (top is the smaller y).
+struct Box {
+    float left, right, top, bottom;
+    explicit Box(const Vec2 q[4]) : left(q[0].x), right(q[0].x), top(q[0].y), bottom(q[0].y) {
+        for (int i = 1; i < 4; ++i) {
+            left = std::min(left, q[i].x);
+            right = std::max(right, q[i].x);
+            top = std::min(top, q[i].y);
+            bottom = std::max(bottom, q[i].y);
+        }
+    }
+};
+
 // Pixel columns whose centres lie in [lo, hi], within the image.
 void columns(float lo, float hi, int width, int& x0, int& x1) {
     x0 = static_cast<int>(std::max(0.f, std::ceil(lo - 0.5f)));
@@ -212,17 +225,11 @@ void RasterPainter::blendSpan(int y, int x0, int x1, const Color4B& color) {
 }
 
 void RasterPainter::pixelBounds(const Vec2 q[4], int& x0, int& x1, int& y0, int& y1) const {
-    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, q[i].x);
-        maxX = std::max(maxX, q[i].x);
-        minY = std::min(minY, q[i].y);
-        maxY = std::max(maxY, q[i].y);
-    }
-    x0 = std::max(0, static_cast<int>(std::floor(minX)));
-    x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)));
-    y0 = std::max(0, static_cast<int>(std::floor(minY)));
-    y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
+    const Box box(q);
+    x0 = std::max(0, static_cast<int>(std::floor(box.left)));
+    x1 = std::min(width_ - 1, static_cast<int>(std::ceil(box.right)));
+    y0 = std::max(0, static_cast<int>(std::floor(box.top)));
+    y1 = std::min(height_ - 1, static_cast<int>(std::ceil(box.bottom)));
 }
 
 // Pixels whose centre lies in the quad take the fill, or the edge colour within edgeWidth pixels
@@ -361,22 +368,16 @@ void RasterPainter::writeName(const Vec2 corners[4], const std::string& frameNam
     Vec2 q[4];
     for (int i = 0; i < 4; ++i) q[i] = toPixels(corners[i]);
     const QuadSides sides(q);
-    float left = q[0].x, right = q[0].x, top = q[0].y, bottom = q[0].y;
-    for (const Vec2& p : q) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    const Box box(q);
     const int size = std::max(kMinNamePixels, static_cast<int>(std::lround(kNamePoints * scale_)));
     float ascender, descender;
     glyphs->lineMetrics(size, ascender, descender);
     // In the top-left corner, where a picture's children and labels (mostly centred) seldom
     // cover it; a picture too small shows as much of it as fits.
-    float penX = left + kNameMargin;
-    const int baseline = static_cast<int>(std::floor(top + kNameMargin + ascender));
+    float penX = box.left + kNameMargin;
+    const int baseline = static_cast<int>(std::floor(box.top + kNameMargin + ascender));
     const uint8_t shade = luma(under) >= 140 ? 24 : 240;
-    for (size_t i = 0; i < name.size() && penX < right;) {
+    for (size_t i = 0; i < name.size() && penX < box.right;) {
         const GlyphCache::Glyph* glyph = glyphs->glyph(nextCodePoint(name, i), size);
         if (!glyph) continue;
         const int originX = static_cast<int>(std::floor(penX)) + glyph->left;
@@ -408,14 +409,9 @@ void RasterPainter::text(const Vec2 corners[4], const std::string& text, float f
         return;
     }
     const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale_)));
-    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = toPixels(corners[i]);
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    Vec2 q[4];
+    for (int i = 0; i < 4; ++i) q[i] = toPixels(corners[i]);
+    const Box box(q);
     std::vector<uint32_t> codePoints;
     for (size_t i = 0; i < text.size();) codePoints.push_back(nextCodePoint(text, i));
     float natural = 0.f;
@@ -423,12 +419,14 @@ void RasterPainter::text(const Vec2 corners[4], const std::string& text, float f
         if (const GlyphCache::Glyph* glyph = glyphs->glyph(cp, pixelSize))
             natural += glyph->advance;
     const float stretch =
-        natural > 0.f ? std::clamp((right - left) / natural, kMinStretch, kMaxStretch) : 1.f;
+        natural > 0.f ? std::clamp((box.right - box.left) / natural, kMinStretch, kMaxStretch)
+                      : 1.f;
     float ascender, descender;
     glyphs->lineMetrics(pixelSize, ascender, descender);
-    const float baseline = top + (bottom - top - (ascender - descender)) / 2.f + ascender;
+    const float baseline =
+        box.top + (box.bottom - box.top - (ascender - descender)) / 2.f + ascender;
     // A line too wide or narrow to stretch fully stays centred on its box.
-    float penX = (left + right) / 2.f - natural * stretch / 2.f;
+    float penX = (box.left + box.right) / 2.f - natural * stretch / 2.f;
     for (const uint32_t cp : codePoints) {
         const GlyphCache::Glyph* glyph = glyphs->glyph(cp, pixelSize, stretch);
         if (!glyph) continue;

@@ -30,8 +30,8 @@ void View::setDesignResolutionSize(float width, float height, ResolutionPolicy p
 }
 
 namespace {
-// A tiny tolerance so an exact fit does not grow by a point through rounding.
-float ceilPoints(double points) { return static_cast<float>(std::ceil(points - 1e-4)); }
+// An exact fit must not grow by a point through rounding.
+float ceilPoints(double points) { return static_cast<float>(std::ceil(points - kPointTolerance)); }
 }  // namespace
 
 void View::applyPolicy() {

@@ -1,14 +1,8 @@
-// Touch rules whose puzzles are not in play yet: the stage-7 bomb and raccoon dog, the stage-9
-// sticks, the pinch listener and the kinds no stage creates. Each keeps its place in the
-// dispatch, so a touch on these objects is claimed and changes nothing.
+// Touch rules whose puzzles are not in play yet: the pinch listener and the kinds no stage
+// creates. Each keeps its place in the dispatch, so a touch on these objects is claimed and
+// changes nothing.
 #include "ObjectRules.h"
 
-void ObjectSprite::fuseObjectBegan(const TouchContext&) {}
-void ObjectSprite::fuseObjectMoved(const TouchContext&) {}
-void ObjectSprite::fuseObjectEnded(const TouchContext&) {}
-void ObjectSprite::lotBegan(const TouchContext&) {}
-void ObjectSprite::lotMoved(const TouchContext&) {}
-void ObjectSprite::lotEnded(const TouchContext&) {}
 void ObjectSprite::uncreatedKindBegan(const TouchContext&) {}
 void ObjectSprite::uncreatedKindMoved(const TouchContext&) {}
 void ObjectSprite::uncreatedKindEnded(const TouchContext&) {}
