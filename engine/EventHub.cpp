@@ -284,7 +284,14 @@ void EventHub::dispatchTouchPhase(int phase, int id, const Vec2& location) {
         if (event.isStopped()) break;
     }
     if (!swallowed && !event.isStopped()) {
-        const std::vector<Touch*> touches{touch};
+        // As on a phone, a move reports every finger that is down (those that no one-by-one
+        // listener swallowed), in the order they came down; began and ended report their own.
+        std::vector<Touch*> touches{touch};
+        if (phase == kMoved) {
+            touches.clear();
+            for (const ActiveTouch& t : touches_)
+                if (!t.swallowed) touches.push_back(t.touch);
+        }
         for (EventListener* l : orderedListeners(EventListener::Kind::TOUCH_ALL_AT_ONCE)) {
             if (!canReceive(l)) continue;
             auto* all = static_cast<TouchAllAtOnceListener*>(l);
