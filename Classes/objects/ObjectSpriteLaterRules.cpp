@@ -1,6 +1,6 @@
-// Touch rules whose puzzles are not in play yet: the stage-7 bomb and raccoon dog, the stage-9
-// sticks, the pinch listener and the kinds no stage creates. Each keeps its place in the
-// dispatch, so a touch on these objects is claimed and changes nothing.
+// Touch rules whose puzzles are not in play yet: the stage-7 bomb and raccoon dog and the stage-9
+// sticks. Each keeps its place in the dispatch, so a touch on these objects is claimed and
+// changes nothing.
 #include "ObjectRules.h"
 
 void ObjectSprite::fuseObjectBegan(const TouchContext&) {}
@@ -9,10 +9,3 @@ void ObjectSprite::fuseObjectEnded(const TouchContext&) {}
 void ObjectSprite::lotBegan(const TouchContext&) {}
 void ObjectSprite::lotMoved(const TouchContext&) {}
 void ObjectSprite::lotEnded(const TouchContext&) {}
-void ObjectSprite::uncreatedKindBegan(const TouchContext&) {}
-void ObjectSprite::uncreatedKindMoved(const TouchContext&) {}
-void ObjectSprite::uncreatedKindEnded(const TouchContext&) {}
-
-void ObjectSprite::onObjectTouchesBegan(const std::vector<lumen::Touch*>&, lumen::Event*) {}
-void ObjectSprite::onObjectTouchesMoved(const std::vector<lumen::Touch*>&, lumen::Event*) {}
-void ObjectSprite::onObjectTouchesEnded(const std::vector<lumen::Touch*>&, lumen::Event*) {}
