@@ -92,7 +92,8 @@ lumen::Vec2 fridgePoint(const ObjectSprite* fridge, Half half) {
     const float y = half == Half::Upper   ? box.getMidY() + 0.2f * h
                     : half == Half::Lower ? box.getMidY() - 0.2f * h
                                           : box.getMaxY() - 0.05f * h;
-    return {box.getMidX(), y};
+    // Near the right edge, so the door's full width counts.
+    return {box.getMaxX() - 1.f, y};
 }
 
 TEST_F(DormantKindTest, FridgeOpensEachHalfAndBothTogether) {

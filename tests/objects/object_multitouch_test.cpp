@@ -176,8 +176,9 @@ TEST_F(MultiTouchObjectTest, FingersComingDownTogetherStartAPinchOnlyHighAndRigh
         lumen::Touch a(1, row.a);
         lumen::Touch b(2, row.b);
         door->onObjectTouchesBegan({&a, &b}, nullptr);
-        a.moveTo(row.a - lumen::Vec2(5.f, 5.f));
-        b.moveTo(row.b + lumen::Vec2(5.f, 5.f));
+        // Apart by a tenth of their distance.
+        a.moveTo(row.a + (row.a - row.b) * 0.1f);
+        b.moveTo(row.b + (row.b - row.a) * 0.1f);
         door->onObjectTouchesMoved({&a, &b}, nullptr);
         EXPECT_EQ(door->pinchStep, row.starts ? 1 : 0);
         door->removeFromParent();
