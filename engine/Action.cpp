@@ -19,7 +19,7 @@ void IntervalAction::startWithTarget(Node* target) {
 }
 
 bool IntervalAction::reachedEnd(double elapsed) const {
-    return elapsed >= static_cast<double>(duration_) - kEndTolerance;
+    return elapsed >= static_cast<double>(duration_) - kTimeTolerance;
 }
 
 void IntervalAction::step(float dt) {

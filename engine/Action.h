@@ -1,6 +1,8 @@
 #pragma once
 // Actions change a node over time. The action manager steps them once a frame with the frame's
 // delta, in the order they were run; an action run during a frame is first stepped in the next.
+#include <cstddef>
+
 #include "RefCounted.h"
 
 namespace lumen {
@@ -24,13 +26,19 @@ public:
 
 protected:
     Action() = default;
+    // Frame deltas are floats summed in doubles: times this close are the same moment (an end
+    // time reached, a round too short to repeat within one frame).
+    static constexpr double kTimeTolerance = 1e-6;
     Node* target_ = nullptr;
     // Bumped by every start and stop: a composite compares it around a child's update to learn
     // whether a callback stopped (or restarted) it meanwhile.
     unsigned runs_ = 0;
 
 private:
+    friend class ActionManager;
+    static constexpr size_t kNotRunning = static_cast<size_t>(-1);
     int tag_ = kDefaultTag;
+    size_t slot_ = kNotRunning;  // the action manager's entry while it runs
 };
 
 class FiniteTimeAction : public Action {
@@ -56,8 +64,6 @@ public:
 
 protected:
     explicit IntervalAction(float duration) : FiniteTimeAction(duration) {}
-    // Frame deltas are floats summed in a double; this absorbs their rounding at end times.
-    static constexpr double kEndTolerance = 1e-6;
     // Stands for "at the end" in advance: every part then takes its exact end value.
     static constexpr double kAtEnd = 1e300;
     // Whether elapsed seconds count as the end (frame deltas carry rounding).

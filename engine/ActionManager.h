@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace lumen {
@@ -8,8 +9,9 @@ class Action;
 class Node;
 
 // Steps every running action once a frame, in the order they were run. Actions of a node that
-// is not running or is paused wait. Removing actions (also from inside an action's callback)
-// is safe.
+// is not running or is paused wait; an action run on a node that is not running yet starts
+// (takes its start values) when it is first stepped. Removing actions (also from inside an
+// action's callback) is safe, and costs what the node owns, not what all nodes own.
 class ActionManager {
 public:
     void addAction(Action* action, Node* target);
@@ -29,13 +31,22 @@ public:
 
 private:
     struct Entry {
-        Action* action;
+        Action* action;  // not to be read once removed: it may be gone
         Node* target;
         unsigned frame;  // frame it was run in (0: between frames)
         bool removed;
+        bool started;
     };
-    void markRemoved(size_t index, bool stop);
+    void markRemoved(size_t slot, bool stop);
+    void forgetTarget(Action* action, const Node* target);
+    void compact();
+    void compactIfMostlyGone();
+    // In the order run; removed entries wait for a compaction.
     std::vector<Entry> entries_;
+    // Each node's running actions, in the order run.
+    std::unordered_map<const Node*, std::vector<Action*>> byTarget_;
+    std::vector<Action*> releaseAfterUpdate_;
+    size_t removedCount_ = 0;
     bool updating_ = false;
     bool inFrame_ = false;
     unsigned frame_ = 0;

@@ -15,8 +15,7 @@ Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float dela
         animation->frames_.push_back(frame);
     }
     animation->delay_ = delayPerUnit;
-    animation->autorelease();
-    return animation;
+    return finishCreate(animation, true);
 }
 
 Animation::~Animation() {
@@ -25,9 +24,7 @@ Animation::~Animation() {
 
 Animate* Animate::create(Animation* animation) {
     if (!animation) return nullptr;
-    auto* animate = new Animate(animation);
-    animate->autorelease();
-    return animate;
+    return finishCreate(new Animate(animation), true);
 }
 
 Animate::Animate(Animation* animation)
@@ -53,7 +50,7 @@ void Animate::update(float t) {
     const double delay = animation_->getDelayPerUnit();
     if (t < 1.f && delay > 0.0) {
         const double seconds = static_cast<double>(t) * duration_;
-        index = static_cast<int>(std::floor((seconds + kEndTolerance) / delay));
+        index = static_cast<int>(std::floor((seconds + kTimeTolerance) / delay));
         if (index > last) index = last;
         if (index < 0) index = 0;
     }

@@ -34,7 +34,15 @@ void AudioEngine::reset() {
     effectsVolume_ = 1.f;
 }
 
-void AudioEngine::record(const std::string& line) { calls_.push_back(line); }
+template <class T>
+void AudioEngine::keepLatest(std::vector<T>& list) {
+    if (list.size() > 2 * kKept) list.erase(list.begin(), list.end() - static_cast<long>(kKept));
+}
+
+void AudioEngine::record(const std::string& line) {
+    calls_.push_back(line);
+    keepLatest(calls_);
+}
 
 void AudioEngine::preloadBackgroundMusic(const std::string& file) {
     record("preloadBackgroundMusic " + file);
@@ -102,23 +110,26 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch
                                  float gain) {
     record("playEffect " + file + " loop=" + (loop ? "1" : "0") + " pitch=" + number(pitch) +
            " pan=" + number(pan) + " gain=" + number(gain));
-    if (nextId_ == 0) nextId_ = 1;  // only after wrapping around
+    if (nextId_ == 0) {  // only after wrapping around: the kept ids would no longer follow
+        nextId_ = 1;
+        effects_.clear();
+    }
     const unsigned id = nextId_++;
     effects_.push_back({id, file, loop, pitch, pan, gain, EffectState::PLAYING});
+    keepLatest(effects_);
     Trace::emit("effect", file);
     return id;
 }
 
-AudioEngine::Effect* AudioEngine::effectById(unsigned id) {
-    for (Effect& effect : effects_)
-        if (effect.id == id) return &effect;
-    return nullptr;
+// The kept effects have consecutive ids, so the id is an index.
+const AudioEngine::Effect* AudioEngine::findEffect(unsigned id) const {
+    if (effects_.empty() || id < effects_.front().id) return nullptr;
+    const size_t index = id - effects_.front().id;
+    return index < effects_.size() ? &effects_[index] : nullptr;
 }
 
-const AudioEngine::Effect* AudioEngine::findEffect(unsigned id) const {
-    for (const Effect& effect : effects_)
-        if (effect.id == id) return &effect;
-    return nullptr;
+AudioEngine::Effect* AudioEngine::effectById(unsigned id) {
+    return const_cast<Effect*>(static_cast<const AudioEngine*>(this)->findEffect(id));
 }
 
 void AudioEngine::stopEffect(unsigned id) {

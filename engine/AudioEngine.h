@@ -1,6 +1,7 @@
 #pragma once
 // The simple audio engine: one music channel and any number of effects by id. On the host it
-// plays nothing; it records every call and the state it implies.
+// plays nothing; it records the calls and the state they imply, keeping the latest ones.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,11 +50,16 @@ public:
         float pitch, pan, gain;
         EffectState state;
     };
+    // A long play must not grow the record without end: at least the latest kKept calls and
+    // effects are kept, and at most twice as many (the oldest go in bulk).
+    static constexpr size_t kKept = 10000;
     // Every call as a line, e.g. "playEffect SE_btn.mp3 loop=0 pitch=1 pan=0 gain=0.3".
     const std::vector<std::string>& getCalls() const { return calls_; }
     const std::vector<std::string>& getPreloadedEffects() const { return preloadedEffects_; }
     const std::vector<std::string>& getPreloadedMusic() const { return preloadedMusic_; }
+    // Oldest first; their ids follow each other.
     const std::vector<Effect>& getEffects() const { return effects_; }
+    // Null for an id never handed out or no longer kept.
     const Effect* findEffect(unsigned id) const;
     MusicState getMusicState() const { return musicState_; }
     const std::string& getMusicFile() const { return musicFile_; }
@@ -62,6 +68,8 @@ public:
 private:
     Effect* effectById(unsigned id);
     void record(const std::string& line);
+    template <class T>
+    static void keepLatest(std::vector<T>& list);
     std::vector<std::string> calls_;
     std::vector<std::string> preloadedEffects_;
     std::vector<std::string> preloadedMusic_;

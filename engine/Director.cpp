@@ -6,9 +6,11 @@
 #include "ActionManager.h"
 #include "EventHub.h"
 #include "FadeTransition.h"
+#include "Log.h"
 #include "RefCounted.h"
 #include "Scene.h"
 #include "Scheduler.h"
+#include "SpriteFrameCache.h"
 #include "View.h"
 
 namespace lumen {
@@ -24,9 +26,12 @@ Director* Director::getInstance() {
     Director* director = instance.load(std::memory_order_acquire);
     if (director) return director;
     std::lock_guard<std::mutex> lock(instanceMutex);
-    if (!instance.load(std::memory_order_relaxed)) instance.store(new Director(), std::memory_order_release);
+    if (!instance.load(std::memory_order_relaxed))
+        instance.store(new Director(), std::memory_order_release);
     return instance.load(std::memory_order_relaxed);
 }
+
+Director* Director::getExistingInstance() { return instance.load(std::memory_order_acquire); }
 
 void Director::postToGameThread(std::function<void()> function) {
     std::lock_guard<std::mutex> lock(instanceMutex);
@@ -65,6 +70,9 @@ void Director::tearDown() {
         endScene(running);
     }
     sceneObserver_ = nullptr;
+    // Unrun work (a pending screen capture, say) may hold scenes: they go while their
+    // subsystems are still here.
+    scheduler_->discardGameThreadQueue();
     AutoreleasePool::drain();
     actionManager_->removeAll();
     scheduler_->removeAll();
@@ -73,6 +81,7 @@ void Director::tearDown() {
         view_->release();
         view_ = nullptr;
     }
+    SpriteFrameCache::getInstance()->removeAll();
 }
 
 void Director::setView(View* view) {
@@ -134,9 +143,22 @@ void Director::endScene(Scene* scene) {
     scene->release();
 }
 
+// The scene itself, or the scene a fade brings in.
+bool Director::isInUse(const Scene* scene) {
+    const auto* fade = dynamic_cast<const FadeTransition*>(scene);
+    const Scene* shown = fade ? fade->getIncomingScene() : scene;
+    return scene->isRunning() || scene->getParent() || shown->isRunning() || shown->getParent();
+}
+
 void Director::setNextScene() {
     Scene* next = nextScene_;
     nextScene_ = nullptr;
+    // Entering a scene that runs already would leave it exited and cleaned up yet current.
+    if (isInUse(next)) {
+        log("Director: %s is already running; the scene change is ignored", next->getClassName());
+        next->release();
+        return;
+    }
     Scene* old = runningScene_;
     runningScene_ = nullptr;
 
@@ -175,14 +197,16 @@ void Director::drawFrame(float dt) {
         resumed_ = false;
     }
     deltaTime_ = dt;
+    if (nextScene_) setNextScene();
     scheduler_->beginFrame();
     actionManager_->beginFrame();
 
-    if (nextScene_) setNextScene();
     scheduler_->drainGameThreadQueue();
     if (!paused_) {
         actionManager_->update(dt);
         scheduler_->update(dt);  // also steps a running fade
+    } else if (auto* fade = dynamic_cast<FadeTransition*>(runningScene_)) {
+        fade->update(dt);  // the engine's transition, not the game's: it ends as promised
     }
 
     actionManager_->endFrame();

@@ -18,8 +18,11 @@ class View;
 class Director {
 public:
     static Director* getInstance();
-    // Tears down every scene, action, schedule, listener and the view (tests use it between
-    // cases). Services that live in their own singletons are not touched.
+    // The director if there is one, without making one: for code that may run after a reset.
+    static Director* getExistingInstance();
+    // Tears down every scene, action, schedule, listener, the game-thread queue (unrun) and the
+    // view, and empties the sprite-frame cache (tests use it between cases; the host at exit).
+    // Other services that live in their own singletons are not touched.
     static void reset();
 
     View* getView() const { return view_; }
@@ -37,14 +40,17 @@ public:
     Vec2 getVisibleOrigin() const;
 
     void runWithScene(Scene* scene);
-    // Takes effect at the start of the next frame; a FadeTransition plays the fade.
+    // Takes effect at the start of the next frame, before anything of that frame runs, so the
+    // new scene's first frame is the next one as after runWithScene; a FadeTransition plays the
+    // fade. A scene that is already running (or already in a running fade) is refused with a
+    // log line.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene_; }
     bool isSendCleanupToScene() const { return sendCleanup_; }
 
     // A plain flag, not a count. While paused no actions, updates or timers run; touches,
-    // menus, custom events and the game-thread queue still work. The first frame after a
-    // resume has delta 0.
+    // menus, custom events, the game-thread queue and a running scene fade still work. The
+    // first frame after a resume has delta 0.
     void pause();
     void resume();
     bool isPaused() const { return paused_; }
@@ -81,6 +87,7 @@ private:
     void setRunningScene(Scene* scene);
     void enterScene(Scene* scene);
     static void endScene(Scene* scene);
+    static bool isInUse(const Scene* scene);
 
     View* view_ = nullptr;
     bool displayStats_ = true;

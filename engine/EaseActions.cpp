@@ -8,12 +8,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-
 IntervalAction* cloneOf(const IntervalAction* action) {
     return dynamic_cast<IntervalAction*>(action->clone());
 }
@@ -49,37 +43,37 @@ void EaseAction::stop() {
 }
 
 EaseSineIn* EaseSineIn::create(IntervalAction* action) {
-    return action ? autoreleased(new EaseSineIn(action)) : nullptr;
+    return action ? finishCreate(new EaseSineIn(action), true) : nullptr;
 }
 FiniteTimeAction* EaseSineIn::clone() const { return EaseSineIn::create(cloneOf(inner_)); }
 float EaseSineIn::ease(float t) const { return 1.f - std::cos(t * kPi / 2.f); }
 
 EaseSineOut* EaseSineOut::create(IntervalAction* action) {
-    return action ? autoreleased(new EaseSineOut(action)) : nullptr;
+    return action ? finishCreate(new EaseSineOut(action), true) : nullptr;
 }
 FiniteTimeAction* EaseSineOut::clone() const { return EaseSineOut::create(cloneOf(inner_)); }
 float EaseSineOut::ease(float t) const { return std::sin(t * kPi / 2.f); }
 
 EaseSineInOut* EaseSineInOut::create(IntervalAction* action) {
-    return action ? autoreleased(new EaseSineInOut(action)) : nullptr;
+    return action ? finishCreate(new EaseSineInOut(action), true) : nullptr;
 }
 FiniteTimeAction* EaseSineInOut::clone() const { return EaseSineInOut::create(cloneOf(inner_)); }
 float EaseSineInOut::ease(float t) const { return -0.5f * (std::cos(kPi * t) - 1.f); }
 
 EaseIn* EaseIn::create(IntervalAction* action, float rate) {
-    return action ? autoreleased(new EaseIn(action, rate)) : nullptr;
+    return action ? finishCreate(new EaseIn(action, rate), true) : nullptr;
 }
 FiniteTimeAction* EaseIn::clone() const { return EaseIn::create(cloneOf(inner_), rate_); }
 float EaseIn::ease(float t) const { return std::pow(t, rate_); }
 
 EaseOut* EaseOut::create(IntervalAction* action, float rate) {
-    return action ? autoreleased(new EaseOut(action, rate)) : nullptr;
+    return action ? finishCreate(new EaseOut(action, rate), true) : nullptr;
 }
 FiniteTimeAction* EaseOut::clone() const { return EaseOut::create(cloneOf(inner_), rate_); }
 float EaseOut::ease(float t) const { return rate_ != 0.f ? std::pow(t, 1.f / rate_) : 1.f; }
 
 EaseBounceOut* EaseBounceOut::create(IntervalAction* action) {
-    return action ? autoreleased(new EaseBounceOut(action)) : nullptr;
+    return action ? finishCreate(new EaseBounceOut(action), true) : nullptr;
 }
 FiniteTimeAction* EaseBounceOut::clone() const { return EaseBounceOut::create(cloneOf(inner_)); }
 

@@ -20,6 +20,8 @@ int group(const EventListener* l) {
     return l->getFixedPriority() < 0 ? 0 : 2;
 }
 
+size_t kindIndex(EventListener::Kind kind) { return static_cast<size_t>(kind); }
+
 // Keeps the listener's node alive through a callback that may remove it.
 template <class F>
 auto withNodeHeld(EventListener* listener, F&& call) {
@@ -36,12 +38,13 @@ auto withNodeHeld(EventListener* listener, F&& call) {
 }  // namespace
 
 EventHub::~EventHub() {
-    for (ActiveTouch& t : touches_) delete t.touch;
     touches_.clear();
-    std::vector<EventListener*> all;
-    all.swap(listeners_);
-    all.insert(all.end(), pendingAdd_.begin(), pendingAdd_.end());
+    std::vector<EventListener*> all = registered();
+    all.insert(all.end(), releaseAfterDispatch_.begin(), releaseAfterDispatch_.end());
+    listeners_.clear();
     pendingAdd_.clear();
+    releaseAfterDispatch_.clear();
+    byNode_.clear();
     for (EventListener* l : all) l->release();
 }
 
@@ -49,14 +52,7 @@ EventHub::~EventHub() {
 
 void EventHub::addListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->registered_) return;
-    if (listener->kind_ == EventListener::Kind::TOUCH_ONE_BY_ONE)
-        static_cast<TouchOneByOneListener*>(listener)->claimed_.clear();
-    listener->node_ = node;
-    listener->fixedPriority_ = 0;
-    listener->registered_ = true;
-    listener->removed_ = false;
-    listener->retain();
-    (dispatchDepth_ > 0 ? pendingAdd_ : listeners_).push_back(listener);
+    registerListener(listener, node, 0);
 }
 
 void EventHub::addListenerWithFixedPriority(EventListener* listener, int priority) {
@@ -65,14 +61,29 @@ void EventHub::addListenerWithFixedPriority(EventListener* listener, int priorit
         log("EventHub: fixed priority 0 is the scene graph's; listener not added");
         return;
     }
+    registerListener(listener, nullptr, priority);
+}
+
+void EventHub::registerListener(EventListener* listener, Node* node, int priority) {
     if (listener->kind_ == EventListener::Kind::TOUCH_ONE_BY_ONE)
         static_cast<TouchOneByOneListener*>(listener)->claimed_.clear();
-    listener->node_ = nullptr;
+    listener->node_ = node;
     listener->fixedPriority_ = priority;
     listener->registered_ = true;
-    listener->removed_ = false;
+    ++listener->registration_;
     listener->retain();
-    (dispatchDepth_ > 0 ? pendingAdd_ : listeners_).push_back(listener);
+    if (node) byNode_[node].push_back(listener);
+    if (dispatchDepth_ > 0)
+        pendingAdd_.push_back(listener);
+    else
+        join(listener);
+}
+
+void EventHub::join(EventListener* listener) {
+    listener->slot_ = listeners_.size();
+    listener->joinOrder_ = ++nextJoin_;
+    listeners_.push_back(listener);
+    ++listenersVersion_[kindIndex(listener->kind_)];
 }
 
 CustomEventListener* EventHub::addCustomListener(
@@ -82,96 +93,99 @@ CustomEventListener* EventHub::addCustomListener(
     return listener;
 }
 
+void EventHub::forgetNode(EventListener* listener) {
+    const auto found = byNode_.find(listener->node_);
+    if (found == byNode_.end()) return;
+    std::vector<EventListener*>& own = found->second;
+    own.erase(std::find(own.begin(), own.end(), listener));
+    if (own.empty()) byNode_.erase(found);
+}
+
+// Constant time: the order is not the list's, so the last listener takes the freed slot.
 void EventHub::removeListener(EventListener* listener) {
     if (!listener || !listener->registered_) return;
     listener->registered_ = false;
-    const auto pending = std::find(pendingAdd_.begin(), pendingAdd_.end(), listener);
-    if (pending != pendingAdd_.end()) {
-        pendingAdd_.erase(pending);
+    if (listener->node_) forgetNode(listener);
+    if (listener->slot_ == EventListener::kNoSlot) {  // waiting to join: in no snapshot yet
+        pendingAdd_.erase(std::find(pendingAdd_.begin(), pendingAdd_.end(), listener));
         listener->release();
         return;
     }
-    const auto it = std::find(listeners_.begin(), listeners_.end(), listener);
-    if (it == listeners_.end()) return;
-    if (dispatchDepth_ > 0) {
-        listener->removed_ = true;  // erased once the dispatch is over
-        return;
-    }
-    listeners_.erase(it);
-    listener->release();
+    EventListener* last = listeners_.back();
+    listeners_[listener->slot_] = last;
+    last->slot_ = listener->slot_;
+    listeners_.pop_back();
+    listener->slot_ = EventListener::kNoSlot;
+    ++listenersVersion_[kindIndex(listener->kind_)];
+    if (dispatchDepth_ > 0)
+        releaseAfterDispatch_.push_back(listener);
+    else
+        listener->release();
 }
 
-namespace {
-template <class Pred>
-std::vector<EventListener*> registeredMatching(const std::vector<EventListener*>& a,
-                                               const std::vector<EventListener*>& b, Pred pred) {
-    std::vector<EventListener*> found;
-    for (const auto* list : {&a, &b})
-        for (EventListener* l : *list)
-            if (l->isRegistered() && pred(l)) found.push_back(l);
-    return found;
+std::vector<EventListener*> EventHub::registered() const {
+    std::vector<EventListener*> all = listeners_;
+    all.insert(all.end(), pendingAdd_.begin(), pendingAdd_.end());
+    return all;
 }
-}  // namespace
 
 void EventHub::removeListenersForNode(Node* node) {
-    if (!node) return;
-    for (EventListener* l : registeredMatching(listeners_, pendingAdd_,
-                                               [node](EventListener* l) { return l->node_ == node; }))
-        removeListener(l);
+    const auto found = byNode_.find(node);
+    if (found == byNode_.end()) return;
+    const std::vector<EventListener*> own = found->second;
+    for (EventListener* l : own) removeListener(l);
 }
 
 void EventHub::removeCustomListeners(const std::string& name) {
-    auto matches = [&name](EventListener* l) {
-        return l->kind_ == EventListener::Kind::CUSTOM &&
-               static_cast<CustomEventListener*>(l)->getEventName() == name;
-    };
-    for (EventListener* l : registeredMatching(listeners_, pendingAdd_, matches)) removeListener(l);
+    for (EventListener* l : registered()) {
+        if (l->kind_ == EventListener::Kind::CUSTOM &&
+            static_cast<CustomEventListener*>(l)->getEventName() == name)
+            removeListener(l);
+    }
 }
 
 void EventHub::removeAllListeners() {
-    for (EventListener* l : registeredMatching(listeners_, pendingAdd_, [](EventListener*) {
-             return true;
-         }))
-        removeListener(l);
+    for (EventListener* l : registered()) removeListener(l);
 }
 
 void EventHub::pauseListenersForNode(Node* node) {
-    for (const auto* list : {&listeners_, &pendingAdd_})
-        for (EventListener* l : *list)
-            if (l->node_ == node) l->paused_ = true;
+    const auto found = byNode_.find(node);
+    if (found == byNode_.end()) return;
+    for (EventListener* l : found->second) l->paused_ = true;
 }
 
 void EventHub::resumeListenersForNode(Node* node) {
-    for (const auto* list : {&listeners_, &pendingAdd_})
-        for (EventListener* l : *list)
-            if (l->node_ == node) l->paused_ = false;
+    const auto found = byNode_.find(node);
+    if (found == byNode_.end()) return;
+    for (EventListener* l : found->second) l->paused_ = false;
 }
 
 void EventHub::flushPending() {
     if (dispatchDepth_ > 0) return;
-    size_t kept = 0;
-    for (EventListener* l : listeners_) {
-        if (l->removed_)
-            l->release();
-        else
-            listeners_[kept++] = l;
-    }
-    listeners_.resize(kept);
-    listeners_.insert(listeners_.end(), pendingAdd_.begin(), pendingAdd_.end());
-    pendingAdd_.clear();
+    std::vector<EventListener*> joining;
+    joining.swap(pendingAdd_);
+    for (EventListener* l : joining) join(l);
+    std::vector<EventListener*> gone;
+    gone.swap(releaseAfterDispatch_);
+    for (EventListener* l : gone) l->release();
 }
 
 // --- order ------------------------------------------------------------------------------------
 
+bool EventHub::isCurrent(const Entry& entry) {
+    return entry.listener->registered_ && entry.listener->registration_ == entry.registration;
+}
+
 bool EventHub::canReceive(const EventListener* listener) const {
-    if (listener->removed_ || !listener->registered_ || !listener->enabled_ || listener->paused_)
-        return false;
+    if (!listener->registered_ || !listener->enabled_ || listener->paused_) return false;
     const Node* node = listener->node_;
     return !node || (node->isRunning() && !node->isPaused());
 }
 
-void EventHub::numberNodesInDrawingOrder() const {
-    Scene* scene = Director::getInstance()->getRunningScene();
+void EventHub::numberNodesInDrawingOrder(const Scene* scene) {
+    if (scene == numberedScene_ && Node::treeVersion_ == numberedTreeVersion_) return;
+    numberedScene_ = scene;
+    numberedTreeVersion_ = Node::treeVersion_;
     if (!scene) return;
     unsigned counter = 0;
     // Children below 0, the node, then the rest: the drawing order.
@@ -180,7 +194,8 @@ void EventHub::numberNodesInDrawingOrder() const {
         void operator()(const Node* node) const {
             const std::vector<Node*>& children = node->getChildren();
             size_t i = 0;
-            for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) (*this)(children[i]);
+            for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+                (*this)(children[i]);
             node->orderOfArrival_ = ++counter;
             for (; i < children.size(); ++i) (*this)(children[i]);
         }
@@ -188,27 +203,46 @@ void EventHub::numberNodesInDrawingOrder() const {
     Walk{counter}(scene);
 }
 
-std::vector<EventListener*> EventHub::orderedListeners(EventListener::Kind kind) const {
+EventHub::Ordered EventHub::orderedListeners(EventListener::Kind kind) {
+    OrderCache& cache = caches_[kindIndex(kind)];
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    const uint64_t listenersVersion = listenersVersion_[kindIndex(kind)];
+    if (cache.entries && cache.treeVersion == Node::treeVersion_ &&
+        cache.listenersVersion == listenersVersion && cache.scene == scene)
+        return cache.entries;
+
     std::vector<EventListener*> ordered;
     bool anyOnNodes = false;
     for (EventListener* l : listeners_) {
-        if (l->kind_ != kind || l->removed_) continue;
+        if (l->kind_ != kind) continue;
         ordered.push_back(l);
         anyOnNodes = anyOnNodes || l->node_;
     }
-    if (anyOnNodes) numberNodesInDrawingOrder();
-    // Stable: equal ranks keep the order of registration.
-    std::stable_sort(ordered.begin(), ordered.end(), [](const EventListener* a, const EventListener* b) {
+    if (anyOnNodes) numberNodesInDrawingOrder(scene);
+    std::sort(ordered.begin(), ordered.end(), [](const EventListener* a, const EventListener* b) {
         const int ga = group(a), gb = group(b);
         if (ga != gb) return ga < gb;
-        if (ga != 1) return a->getFixedPriority() < b->getFixedPriority();
-        const Node* na = a->getNode();
-        const Node* nb = b->getNode();
-        if (na->getGlobalZOrder() != nb->getGlobalZOrder())
-            return na->getGlobalZOrder() > nb->getGlobalZOrder();
-        return na->getOrderOfArrival() > nb->getOrderOfArrival();
+        if (ga != 1) {
+            if (a->fixedPriority_ != b->fixedPriority_)
+                return a->fixedPriority_ < b->fixedPriority_;
+        } else {
+            const Node* na = a->node_;
+            const Node* nb = b->node_;
+            if (na->getGlobalZOrder() != nb->getGlobalZOrder())
+                return na->getGlobalZOrder() > nb->getGlobalZOrder();
+            if (na->getOrderOfArrival() != nb->getOrderOfArrival())
+                return na->getOrderOfArrival() > nb->getOrderOfArrival();
+        }
+        return a->joinOrder_ < b->joinOrder_;
     });
-    return ordered;
+    auto entries = std::make_shared<std::vector<Entry>>();
+    entries->reserve(ordered.size());
+    for (EventListener* l : ordered) entries->push_back({l, l->registration_});
+    cache.entries = std::move(entries);
+    cache.treeVersion = Node::treeVersion_;
+    cache.listenersVersion = listenersVersion;
+    cache.scene = scene;
+    return cache.entries;
 }
 
 // --- touches ----------------------------------------------------------------------------------
@@ -220,7 +254,8 @@ void EventHub::setTouchEnabled(bool enabled) {
 
 void EventHub::cancelActiveTouches() {
     std::vector<std::pair<int, Vec2>> down;
-    for (const ActiveTouch& t : touches_) down.emplace_back(t.touch->getId(), t.touch->getLocation());
+    for (const ActiveTouch& t : touches_)
+        down.emplace_back(t.touch->getId(), t.touch->getLocation());
     for (const auto& [id, location] : down) dispatchTouchPhase(kCancelled, id, location);
 }
 
@@ -237,29 +272,42 @@ void EventHub::dispatchTouchCancelled(int id, const Vec2& location) {
     dispatchTouchPhase(kCancelled, id, location);
 }
 
+std::vector<EventHub::ActiveTouch>::iterator EventHub::findTouch(int id) {
+    return std::find_if(touches_.begin(), touches_.end(),
+                        [id](const ActiveTouch& t) { return t.touch->getId() == id; });
+}
+
+// A callback may end the finger (turning touch off, ending or cancelling it, beginning it
+// again): the phase then stops there, since the touch it delivers is over.
 void EventHub::dispatchTouchPhase(int phase, int id, const Vec2& location) {
     if (!touchEnabled_) return;
-    auto find = [this, id] {
-        return std::find_if(touches_.begin(), touches_.end(),
-                            [id](const ActiveTouch& t) { return t.touch->getId() == id; });
-    };
-    auto active = find();
+    auto active = findTouch(id);
     if (phase == kBegan) {
         // A finger that begins again without ending: the old touch is cancelled first.
-        if (active != touches_.end()) dispatchTouchPhase(kCancelled, id, active->touch->getLocation());
-        touches_.push_back({new Touch(id, location), false});
+        if (active != touches_.end())
+            dispatchTouchPhase(kCancelled, id, active->touch->getLocation());
+        if (!touchEnabled_) return;
+        touches_.push_back({std::make_shared<Touch>(id, location), false});
         active = touches_.end() - 1;
     } else {
         if (active == touches_.end()) return;  // never began (or began while touch was off)
         active->touch->moveTo(location);
     }
-    Touch* touch = active->touch;
+    const std::shared_ptr<Touch> touch = active->touch;
     bool swallowed = phase == kBegan ? false : active->swallowed;
     const bool ends = phase == kEnded || phase == kCancelled;
+    auto stillDown = [this, id, &touch] {
+        const auto it = findTouch(id);
+        return it != touches_.end() && it->touch == touch;
+    };
 
     ++dispatchDepth_;
     Event event(Event::Type::TOUCH);
-    for (EventListener* l : orderedListeners(EventListener::Kind::TOUCH_ONE_BY_ONE)) {
+    bool over = false;
+    const Ordered oneByOne = orderedListeners(EventListener::Kind::TOUCH_ONE_BY_ONE);
+    for (const Entry& entry : *oneByOne) {
+        if (!isCurrent(entry)) continue;
+        EventListener* l = entry.listener;
         auto* one = static_cast<TouchOneByOneListener*>(l);
         const auto claim = std::find(one->claimed_.begin(), one->claimed_.end(), id);
         if (phase != kBegan && claim == one->claimed_.end()) continue;
@@ -267,8 +315,11 @@ void EventHub::dispatchTouchPhase(int phase, int id, const Vec2& location) {
         if (!canReceive(l)) continue;
         if (phase == kBegan) {
             if (!one->onTouchBegan) continue;
-            const bool claimed = withNodeHeld(l, [&] { return one->onTouchBegan(touch, &event); });
-            if (claimed && !l->removed_) {
+            const bool claimed =
+                withNodeHeld(l, [&] { return one->onTouchBegan(touch.get(), &event); });
+            over = !stillDown();
+            if (over) break;
+            if (claimed && isCurrent(entry)) {
                 one->claimed_.push_back(id);
                 if (one->swallow_) {
                     swallowed = true;
@@ -279,40 +330,45 @@ void EventHub::dispatchTouchPhase(int phase, int id, const Vec2& location) {
             const auto& handler = phase == kMoved   ? one->onTouchMoved
                                   : phase == kEnded ? one->onTouchEnded
                                                     : one->onTouchCancelled;
-            if (handler) withNodeHeld(l, [&] { handler(touch, &event); });
+            if (handler) withNodeHeld(l, [&] { handler(touch.get(), &event); });
+            over = !stillDown();
+            if (over) break;
         }
         if (event.isStopped()) break;
     }
-    if (!swallowed && !event.isStopped()) {
+    if (!over && !swallowed && !event.isStopped()) {
         // As on a phone, a move reports every finger that is down (those that no one-by-one
         // listener swallowed), in the order they came down; began and ended report their own.
-        std::vector<Touch*> touches{touch};
+        // Each is held for the dispatch, so a callback that ends one cannot free it.
+        std::vector<std::shared_ptr<Touch>> held{touch};
         if (phase == kMoved) {
-            touches.clear();
+            held.clear();
             for (const ActiveTouch& t : touches_)
-                if (!t.swallowed) touches.push_back(t.touch);
+                if (!t.swallowed) held.push_back(t.touch);
         }
-        for (EventListener* l : orderedListeners(EventListener::Kind::TOUCH_ALL_AT_ONCE)) {
-            if (!canReceive(l)) continue;
+        std::vector<Touch*> touches;
+        for (const std::shared_ptr<Touch>& t : held) touches.push_back(t.get());
+        const Ordered allAtOnce = orderedListeners(EventListener::Kind::TOUCH_ALL_AT_ONCE);
+        for (const Entry& entry : *allAtOnce) {
+            EventListener* l = entry.listener;
+            if (!isCurrent(entry) || !canReceive(l)) continue;
             auto* all = static_cast<TouchAllAtOnceListener*>(l);
             const auto& handler = phase == kBegan   ? all->onTouchesBegan
                                   : phase == kMoved ? all->onTouchesMoved
                                   : phase == kEnded ? all->onTouchesEnded
                                                     : all->onTouchesCancelled;
             if (handler) withNodeHeld(l, [&] { handler(touches, &event); });
-            if (event.isStopped()) break;
+            if (!stillDown() || event.isStopped()) break;
         }
     }
     --dispatchDepth_;
 
-    active = find();  // callbacks may have changed the list
+    active = findTouch(id);
     if (active != touches_.end() && active->touch == touch) {
-        if (ends) {
-            delete touch;
+        if (ends)
             touches_.erase(active);
-        } else if (phase == kBegan) {
+        else if (phase == kBegan)
             active->swallowed = swallowed;
-        }
     }
     flushPending();
 }
@@ -324,10 +380,13 @@ void EventHub::dispatchAcceleration(const Acceleration& acceleration) {
     ++dispatchDepth_;
     Event event(Event::Type::ACCELERATION);
     Acceleration reading = acceleration;
-    for (EventListener* l : orderedListeners(EventListener::Kind::ACCELERATION)) {
-        if (!canReceive(l)) continue;
+    const Ordered ordered = orderedListeners(EventListener::Kind::ACCELERATION);
+    for (const Entry& entry : *ordered) {
+        EventListener* l = entry.listener;
+        if (!isCurrent(entry) || !canReceive(l)) continue;
         auto* accel = static_cast<AccelerationListener*>(l);
-        if (accel->onAcceleration) withNodeHeld(l, [&] { accel->onAcceleration(&reading, &event); });
+        if (accel->onAcceleration)
+            withNodeHeld(l, [&] { accel->onAcceleration(&reading, &event); });
         if (event.isStopped()) break;
     }
     --dispatchDepth_;
@@ -337,10 +396,11 @@ void EventHub::dispatchAcceleration(const Acceleration& acceleration) {
 void EventHub::dispatchCustomEvent(const std::string& name, void* userData) {
     ++dispatchDepth_;
     CustomEvent event(name, userData);
-    for (EventListener* l : orderedListeners(EventListener::Kind::CUSTOM)) {
-        auto* custom = static_cast<CustomEventListener*>(l);
-        if (!canReceive(l) || custom->getEventName() != name) continue;
-        if (custom->onEvent) withNodeHeld(l, [&] { custom->onEvent(&event); });
+    const Ordered ordered = orderedListeners(EventListener::Kind::CUSTOM);
+    for (const Entry& entry : *ordered) {
+        auto* custom = static_cast<CustomEventListener*>(entry.listener);
+        if (!isCurrent(entry) || !canReceive(custom) || custom->getEventName() != name) continue;
+        if (custom->onEvent) withNodeHeld(custom, [&] { custom->onEvent(&event); });
         if (event.isStopped()) break;
     }
     --dispatchDepth_;

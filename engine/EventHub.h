@@ -4,9 +4,13 @@
 // Order: fixed-priority listeners below 0 (lowest first), then scene-graph listeners front-most
 // first (highest global drawing order, then latest in drawing order across the whole tree), then
 // fixed-priority listeners above 0. A listener whose node is not running or is paused gets
-// nothing; visibility is not tested here. Adding or removing listeners during a dispatch takes
-// effect after it. No touch is delivered while a scene transition runs.
+// nothing; visibility is not tested here. A listener removed during a dispatch gets nothing more
+// from that moment on, not even in that dispatch; one added during a dispatch joins after it.
+// No touch is delivered while a scene transition runs.
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Event.h"
@@ -16,6 +20,7 @@
 namespace lumen {
 
 class Node;
+class Scene;
 class Touch;
 
 class EventHub {
@@ -46,7 +51,8 @@ public:
     // Turning touch off cancels the fingers that are down (their claimers get cancelled).
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
-    size_t getListenerCount() const { return listeners_.size(); }
+    // Registered listeners, those waiting to join included.
+    size_t getListenerCount() const { return listeners_.size() + pendingAdd_.size(); }
     // Fingers currently down.
     size_t getActiveTouchCount() const { return touches_.size(); }
 
@@ -54,18 +60,50 @@ public:
 
 private:
     struct ActiveTouch {
-        Touch* touch;
+        // Shared with every dispatch of the finger, so a callback that ends it cannot free it
+        // under the listeners still to be asked.
+        std::shared_ptr<Touch> touch;
         bool swallowed;  // a one-by-one claimer swallowed it at began
     };
-    std::vector<EventListener*> orderedListeners(EventListener::Kind kind) const;
-    void numberNodesInDrawingOrder() const;
+    // A listener as one registration of it.
+    struct Entry {
+        EventListener* listener;
+        unsigned registration;
+    };
+    using Ordered = std::shared_ptr<const std::vector<Entry>>;
+    // The order of one kind, kept until the tree or that kind's listeners change.
+    struct OrderCache {
+        Ordered entries;
+        uint64_t treeVersion = 0;
+        uint64_t listenersVersion = 0;
+        const Scene* scene = nullptr;
+    };
+    static constexpr size_t kKinds = 4;
+
+    void registerListener(EventListener* listener, Node* node, int priority);
+    void join(EventListener* listener);
+    void forgetNode(EventListener* listener);
+    std::vector<EventListener*> registered() const;
+    Ordered orderedListeners(EventListener::Kind kind);
+    void numberNodesInDrawingOrder(const Scene* scene);
+    static bool isCurrent(const Entry& entry);
     void cancelActiveTouches();
     bool canReceive(const EventListener* listener) const;
     void flushPending();
+    std::vector<ActiveTouch>::iterator findTouch(int id);
     void dispatchTouchPhase(int phase, int id, const Vec2& location);
 
+    // Joined listeners in no particular order (each knows its slot); the order lives in caches_.
     std::vector<EventListener*> listeners_;
     std::vector<EventListener*> pendingAdd_;
+    // Removed during a dispatch: still referenced by its snapshot until it ends.
+    std::vector<EventListener*> releaseAfterDispatch_;
+    std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
+    OrderCache caches_[kKinds];
+    uint64_t listenersVersion_[kKinds] = {};
+    uint64_t nextJoin_ = 0;
+    uint64_t numberedTreeVersion_ = 0;
+    const Scene* numberedScene_ = nullptr;
     int dispatchDepth_ = 0;
     bool touchEnabled_ = true;
     std::vector<ActiveTouch> touches_;

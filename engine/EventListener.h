@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,13 +29,18 @@ protected:
 
 private:
     friend class EventHub;
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
     Kind kind_;
     bool enabled_ = true;
     bool registered_ = false;
-    bool removed_ = false;
     bool paused_ = false;  // pauseListenersForNode
     Node* node_ = nullptr;
     int fixedPriority_ = 0;
+    // Bumped by every registration, so a dispatch tells a listener that was removed and added
+    // again from the registration it started with.
+    unsigned registration_ = 0;
+    size_t slot_ = kNoSlot;   // index among the hub's joined listeners
+    uint64_t joinOrder_ = 0;  // breaks ties in priority: earlier joined, earlier asked
 };
 
 // Began answers whether the touch is claimed; moved, ended and cancelled then go only to the

@@ -4,16 +4,8 @@
 
 namespace lumen {
 
-namespace {
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-}  // namespace
-
 CallFunc* CallFunc::create(const std::function<void()>& callback) {
-    return autoreleased(new CallFunc(callback));
+    return finishCreate(new CallFunc(callback), true);
 }
 
 // The copy keeps the callable alive should the callback release this action.
@@ -26,7 +18,7 @@ void CallFunc::update(float) {
 FiniteTimeAction* CallFunc::clone() const { return CallFunc::create(callback_); }
 
 CallFuncN* CallFuncN::create(const std::function<void(Node*)>& callback) {
-    return autoreleased(new CallFuncN(callback));
+    return finishCreate(new CallFuncN(callback), true);
 }
 
 void CallFuncN::update(float) {
@@ -37,25 +29,25 @@ void CallFuncN::update(float) {
 
 FiniteTimeAction* CallFuncN::clone() const { return CallFuncN::create(callback_); }
 
-Show* Show::create() { return autoreleased(new Show()); }
+Show* Show::create() { return finishCreate(new Show(), true); }
 void Show::update(float) {
     if (target_) target_->setVisible(true);
 }
 FiniteTimeAction* Show::clone() const { return Show::create(); }
 
-Hide* Hide::create() { return autoreleased(new Hide()); }
+Hide* Hide::create() { return finishCreate(new Hide(), true); }
 void Hide::update(float) {
     if (target_) target_->setVisible(false);
 }
 FiniteTimeAction* Hide::clone() const { return Hide::create(); }
 
-Place* Place::create(const Vec2& position) { return autoreleased(new Place(position)); }
+Place* Place::create(const Vec2& position) { return finishCreate(new Place(position), true); }
 void Place::update(float) {
     if (target_) target_->setPosition(position_);
 }
 FiniteTimeAction* Place::clone() const { return Place::create(position_); }
 
-RemoveSelf* RemoveSelf::create() { return autoreleased(new RemoveSelf()); }
+RemoveSelf* RemoveSelf::create() { return finishCreate(new RemoveSelf(), true); }
 void RemoveSelf::update(float) {
     if (target_) target_->removeFromParentAndCleanup(true);
 }

@@ -18,16 +18,7 @@ uint8_t lerpByte(uint8_t from, uint8_t to, float t) {
     return static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
 }
 
-// Rounds shorter than this would spin: they run once per frame instead.
-constexpr double kRoundTolerance = 1e-6;
-
 float clampProgress(double t) { return static_cast<float>(std::clamp(t, 0.0, 1.0)); }
-
-template <class T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
 
 std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<FiniteTimeAction*> kept;
@@ -61,7 +52,7 @@ std::vector<FiniteTimeAction*> clonesOf(const std::vector<FiniteTimeAction*>& ac
 // --- move -------------------------------------------------------------------------------------
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    return autoreleased(new MoveTo(duration, position));
+    return finishCreate(new MoveTo(duration, position), true);
 }
 
 void MoveTo::startWithTarget(Node* target) {
@@ -76,7 +67,7 @@ void MoveTo::update(float t) {
 FiniteTimeAction* MoveTo::clone() const { return MoveTo::create(duration_, to_); }
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    return autoreleased(new MoveBy(duration, delta));
+    return finishCreate(new MoveBy(duration, delta), true);
 }
 
 void MoveBy::startWithTarget(Node* target) {
@@ -96,11 +87,11 @@ FiniteTimeAction* MoveBy::clone() const { return MoveBy::create(duration_, delta
 // --- scale ------------------------------------------------------------------------------------
 
 ScaleTo* ScaleTo::create(float duration, float scale) {
-    return autoreleased(new ScaleTo(duration, scale, scale));
+    return finishCreate(new ScaleTo(duration, scale, scale), true);
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    return autoreleased(new ScaleTo(duration, scaleX, scaleY));
+    return finishCreate(new ScaleTo(duration, scaleX, scaleY), true);
 }
 
 void ScaleTo::startWithTarget(Node* target) {
@@ -118,11 +109,11 @@ void ScaleTo::update(float t) {
 FiniteTimeAction* ScaleTo::clone() const { return ScaleTo::create(duration_, toX_, toY_); }
 
 ScaleBy* ScaleBy::create(float duration, float scale) {
-    return autoreleased(new ScaleBy(duration, scale, scale));
+    return finishCreate(new ScaleBy(duration, scale, scale), true);
 }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
-    return autoreleased(new ScaleBy(duration, scaleX, scaleY));
+    return finishCreate(new ScaleBy(duration, scaleX, scaleY), true);
 }
 
 void ScaleBy::startWithTarget(Node* target) {
@@ -147,7 +138,7 @@ FiniteTimeAction* ScaleBy::clone() const { return ScaleBy::create(duration_, byX
 // --- rotate -----------------------------------------------------------------------------------
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    return autoreleased(new RotateTo(duration, degrees));
+    return finishCreate(new RotateTo(duration, degrees), true);
 }
 
 void RotateTo::startWithTarget(Node* target) {
@@ -163,7 +154,7 @@ void RotateTo::update(float t) {
 FiniteTimeAction* RotateTo::clone() const { return RotateTo::create(duration_, to_); }
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-    return autoreleased(new RotateBy(duration, degrees));
+    return finishCreate(new RotateBy(duration, degrees), true);
 }
 
 void RotateBy::startWithTarget(Node* target) {
@@ -181,7 +172,7 @@ FiniteTimeAction* RotateBy::clone() const { return RotateBy::create(duration_, b
 // --- fade and tint ----------------------------------------------------------------------------
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    return autoreleased(new FadeTo(duration, opacity));
+    return finishCreate(new FadeTo(duration, opacity), true);
 }
 
 void FadeTo::startWithTarget(Node* target) {
@@ -195,16 +186,16 @@ void FadeTo::update(float t) {
 
 FiniteTimeAction* FadeTo::clone() const { return FadeTo::create(duration_, to_); }
 
-FadeIn* FadeIn::create(float duration) { return autoreleased(new FadeIn(duration)); }
+FadeIn* FadeIn::create(float duration) { return finishCreate(new FadeIn(duration), true); }
 FiniteTimeAction* FadeIn::reverse() const { return FadeOut::create(duration_); }
 FiniteTimeAction* FadeIn::clone() const { return FadeIn::create(duration_); }
 
-FadeOut* FadeOut::create(float duration) { return autoreleased(new FadeOut(duration)); }
+FadeOut* FadeOut::create(float duration) { return finishCreate(new FadeOut(duration), true); }
 FiniteTimeAction* FadeOut::reverse() const { return FadeIn::create(duration_); }
 FiniteTimeAction* FadeOut::clone() const { return FadeOut::create(duration_); }
 
 TintTo* TintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) {
-    return autoreleased(new TintTo(duration, Color3B(r, g, b)));
+    return finishCreate(new TintTo(duration, Color3B(r, g, b)), true);
 }
 
 void TintTo::startWithTarget(Node* target) {
@@ -222,14 +213,14 @@ FiniteTimeAction* TintTo::clone() const { return TintTo::create(duration_, to_.r
 
 // --- delay ------------------------------------------------------------------------------------
 
-DelayTime* DelayTime::create(float duration) { return autoreleased(new DelayTime(duration)); }
+DelayTime* DelayTime::create(float duration) { return finishCreate(new DelayTime(duration), true); }
 FiniteTimeAction* DelayTime::reverse() const { return DelayTime::create(duration_); }
 FiniteTimeAction* DelayTime::clone() const { return DelayTime::create(duration_); }
 
 // --- sequence ---------------------------------------------------------------------------------
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    return autoreleased(new Sequence(withoutNulls(actions)));
+    return finishCreate(new Sequence(withoutNulls(actions)), true);
 }
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
@@ -268,7 +259,7 @@ void Sequence::advance(double seconds) {
             currentStarted_ = true;
             action->startWithTarget(target_);
         }
-        if (seconds < ends_[current_] - kEndTolerance) {
+        if (seconds < ends_[current_] - kTimeTolerance) {
             const double start = current_ == 0 ? 0.0 : ends_[current_ - 1];
             const double duration = action->getDuration();
             action->update(duration > 0.0 ? clampProgress((seconds - start) / duration) : 1.f);
@@ -302,7 +293,7 @@ FiniteTimeAction* Sequence::clone() const { return Sequence::create(clonesOf(act
 // --- spawn ------------------------------------------------------------------------------------
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    return autoreleased(new Spawn(withoutNulls(actions)));
+    return finishCreate(new Spawn(withoutNulls(actions)), true);
 }
 
 Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
@@ -334,7 +325,7 @@ void Spawn::advance(double seconds) {
         if (finished_[i]) continue;
         FiniteTimeAction* action = actions_[i];
         const double duration = action->getDuration();
-        if (seconds < duration - kEndTolerance) {
+        if (seconds < duration - kTimeTolerance) {
             action->update(clampProgress(seconds / duration));
         } else {
             action->update(1.f);
@@ -358,7 +349,7 @@ FiniteTimeAction* Spawn::clone() const { return Spawn::create(clonesOf(actions_)
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     if (!action) return nullptr;
-    return autoreleased(new Repeat(action, times));
+    return finishCreate(new Repeat(action, times), true);
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
@@ -387,7 +378,7 @@ void Repeat::advance(double seconds) {
             inner_->startWithTarget(target_);
         }
         const double start = duration * done_;
-        if (seconds < start + duration - kEndTolerance) {
+        if (seconds < start + duration - kTimeTolerance) {
             inner_->update(clampProgress((seconds - start) / duration));
             return;
         }
@@ -408,7 +399,7 @@ FiniteTimeAction* Repeat::clone() const { return Repeat::create(inner_->clone(),
 
 RepeatForever* RepeatForever::create(IntervalAction* action) {
     if (!action) return nullptr;
-    return autoreleased(new RepeatForever(action));
+    return finishCreate(new RepeatForever(action), true);
 }
 
 RepeatForever::RepeatForever(IntervalAction* action) : inner_(action) { inner_->retain(); }
@@ -431,7 +422,7 @@ void RepeatForever::step(float dt) {
         slice = std::max(0.0, inner_->getElapsed() - duration);
         inner_->stop();
         inner_->startWithTarget(target_);
-        if (duration <= kRoundTolerance) return;
+        if (duration <= kTimeTolerance) return;
     }
 }
 

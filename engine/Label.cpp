@@ -12,8 +12,6 @@ constexpr float kAsciiAdvance = 0.5f;
 constexpr float kWideAdvance = 1.f;
 constexpr float kLineHeight = 1.2f;
 constexpr float kBitmapFontSize = 20.f;
-// Sums of advances carry float rounding; a line that fits exactly must not wrap.
-constexpr float kFitTolerance = 1e-3f;
 
 bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -118,7 +116,7 @@ std::vector<Label::Line> Label::layoutLines() const {
                isContinuationByte(static_cast<unsigned char>(text_[end])))
             ++end;
         const float advance = advanceOf(lead);
-        if (wrap > 0.f && !line.text.empty() && line.width + advance > wrap + kFitTolerance) {
+        if (wrap > 0.f && !line.text.empty() && line.width + advance > wrap + kPointTolerance) {
             if (lead == ' ') {
                 // The space that would cross the width becomes the break itself.
                 lines.push_back(line);
@@ -132,7 +130,7 @@ std::vector<Label::Line> Label::layoutLines() const {
                 line = Line{line.text.substr(lastSpace + 1), line.width - widthToSpace};
                 lines.push_back(head);
                 // A word longer than the width still breaks by code point.
-                if (!line.text.empty() && line.width + advance > wrap + kFitTolerance) {
+                if (!line.text.empty() && line.width + advance > wrap + kPointTolerance) {
                     lines.push_back(line);
                     line = Line();
                 }
@@ -173,10 +171,10 @@ void Label::draw(Painter& painter, const Transform& world, uint8_t opacity) cons
     const float blockHeight = lineHeight * static_cast<float>(lines_.size());
     const float vShare = vAlign_ == TextVAlignment::TOP      ? 0.f
                          : vAlign_ == TextVAlignment::CENTER ? 0.5f
-                                                              : 1.f;
+                                                             : 1.f;
     const float hShare = hAlign_ == TextHAlignment::LEFT     ? 0.f
                          : hAlign_ == TextHAlignment::CENTER ? 0.5f
-                                                              : 1.f;
+                                                             : 1.f;
     const Color3B tint = getDisplayedColor();
     const Color4B color(static_cast<uint8_t>(textColor_.r * tint.r / 255),
                         static_cast<uint8_t>(textColor_.g * tint.g / 255),

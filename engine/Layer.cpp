@@ -14,7 +14,8 @@ Layer::~Layer() { dropAccelListener(); }
 
 void Layer::dropAccelListener() {
     if (!accelListener_) return;
-    Director::getInstance()->getEventHub()->removeListener(accelListener_);
+    if (Director* director = Director::getExistingInstance())
+        director->getEventHub()->removeListener(accelListener_);
     accelListener_->release();
     accelListener_ = nullptr;
 }

@@ -31,6 +31,7 @@
 #include "Scheduler.h"
 #include "ScreenCapture.h"
 #include "ShaderCache.h"
+#include "ShaderProgram.h"
 #include "Sprite.h"
 #include "SpriteFrame.h"
 #include "SpriteFrameCache.h"

@@ -25,8 +25,8 @@ Menu::~Menu() {
     if (selectedItem_) selectedItem_->release();
     if (touchListener_) {
         // Its callbacks point here: the hub must not call them again.
-        if (EventHub* hub = Director::getInstance()->getEventHub())
-            hub->removeListener(touchListener_);
+        if (Director* director = Director::getExistingInstance())
+            director->getEventHub()->removeListener(touchListener_);
         touchListener_->release();
     }
 }
@@ -101,7 +101,10 @@ void Menu::onTouchMoved(Touch* touch) {
     }
 }
 
-void Menu::onTouchEnded(Touch*) { finishTouch(true); }
+// Only a release over the selected item activates it, whether or not the finger moved.
+void Menu::onTouchEnded(Touch* touch) {
+    finishTouch(tracking_ && itemForTouch(touch) == selectedItem_);
+}
 
 void Menu::onTouchCancelled(Touch*) { finishTouch(false); }
 

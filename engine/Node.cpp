@@ -14,8 +14,9 @@
 namespace lumen {
 
 namespace {
-// Order of adding across all nodes; only its order among siblings matters.
-unsigned nextArrival = 0;
+// Order of adding across all nodes; only its order among siblings matters. 64 bits: never
+// wraps, so a child added later always sorts after its older siblings.
+uint64_t nextArrival = 0;
 
 ActionManager* actions() { return Director::getInstance()->getActionManager(); }
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
@@ -23,6 +24,8 @@ EventHub* events() { return Director::getInstance()->getEventHub(); }
 
 uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); }
 }  // namespace
+
+uint64_t Node::treeVersion_ = 1;
 
 Node::Node() = default;
 
@@ -33,13 +36,16 @@ Node* Node::create() {
 
 bool Node::init() { return true; }
 
+// Without a director (after a reset) nothing is registered for the node any more.
 Node::~Node() {
-    Director* director = Director::getInstance();
-    director->getEventHub()->removeListenersForNode(this);
-    director->getActionManager()->removeAllActionsFromDestroyedTarget(this);
-    director->getScheduler()->unscheduleAllForTarget(this);
+    if (Director* director = Director::getExistingInstance()) {
+        director->getEventHub()->removeListenersForNode(this);
+        director->getActionManager()->removeAllActionsFromDestroyedTarget(this);
+        director->getScheduler()->unscheduleAllForTarget(this);
+    }
     std::vector<Node*> children;
     children.swap(children_);
+    if (!children.empty()) ++treeVersion_;
     for (Node* child : children) {
         child->parent_ = nullptr;
         child->release();
@@ -73,8 +79,10 @@ void Node::insertChild(Node* child, int localZOrder, int tag) {
     child->localZ_ = localZOrder;
     child->tag_ = tag;
     child->arrival_ = ++nextArrival;
+    child->leaving_ = false;
     children_.push_back(child);
     childrenDirty_ = true;
+    ++treeVersion_;
 }
 
 void Node::sortChildren() const {
@@ -107,13 +115,17 @@ void Node::removeChild(Node* child, bool cleanup) {
     detachChild(child, cleanup);
 }
 
-void Node::detachChild(Node* child, bool cleanup) {
-    child->retain();  // its hooks may remove it themselves
+void Node::runLeavingHooks(Node* child, bool cleanup) {
     if (child->running_) {
         child->onExitStarted();
         child->onExit();
     }
     if (cleanup) child->cleanup();
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    child->retain();  // its hooks may remove it themselves
+    runLeavingHooks(child, cleanup);
     if (child->parent_ == this) unlinkChild(child);
     child->release();
 }
@@ -123,6 +135,8 @@ void Node::unlinkChild(Node* child) {
     if (it == children_.end()) return;
     children_.erase(it);
     child->parent_ = nullptr;
+    child->leaving_ = false;
+    ++treeVersion_;
     child->release();
 }
 
@@ -132,8 +146,34 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 
+// The children's hooks run one by one with the list intact; then those still here go in one
+// pass, so a large family leaves in time proportional to its size. Children that the hooks add
+// go in the next round.
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    while (!children_.empty()) detachChild(getChildren().front(), cleanup);
+    while (!children_.empty()) {
+        const std::vector<Node*> leaving = retainedChildren();
+        for (Node* child : leaving) {
+            if (child->parent_ != this) continue;
+            runLeavingHooks(child, cleanup);
+            if (child->parent_ == this) child->leaving_ = true;
+        }
+        std::vector<Node*> gone;
+        size_t kept = 0;
+        for (Node* child : children_) {
+            if (child->leaving_)
+                gone.push_back(child);
+            else
+                children_[kept++] = child;
+        }
+        children_.resize(kept);
+        if (!gone.empty()) ++treeVersion_;
+        for (Node* child : gone) {
+            child->leaving_ = false;
+            child->parent_ = nullptr;
+            child->release();
+        }
+        for (Node* child : leaving) child->release();
+    }
 }
 
 void Node::removeFromParent() { removeFromParentAndCleanup(true); }
@@ -148,7 +188,15 @@ void Node::reorderChild(Node* child, int localZOrder) {
 
 void Node::setLocalZOrder(int z) {
     localZ_ = z;
-    if (parent_) parent_->childrenDirty_ = true;
+    if (!parent_) return;
+    parent_->childrenDirty_ = true;
+    ++treeVersion_;
+}
+
+void Node::setGlobalZOrder(float z) {
+    if (z == globalZ_) return;
+    globalZ_ = z;
+    ++treeVersion_;
 }
 
 // --- geometry ---------------------------------------------------------------------------------
@@ -200,8 +248,8 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
 }
 
 Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
-    return convertToWorldSpace(nodePoint +
-                               Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height));
+    return convertToWorldSpace(
+        nodePoint + Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height));
 }
 
 Rect Node::getBoundingBox() const {

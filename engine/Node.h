@@ -1,6 +1,7 @@
 #pragma once
 // The scene-graph node: children in drawing order, transform, life cycle hooks, actions and
 // schedules. A node owns its children (one reference each).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -103,7 +104,7 @@ public:
 
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
-    void setGlobalZOrder(float z) { globalZ_ = z; }
+    void setGlobalZOrder(float z);
     float getGlobalZOrder() const { return globalZ_; }
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
@@ -166,9 +167,14 @@ protected:
 private:
     friend class EventHub;
     friend class FadeTransition;
+    // Bumped by every change of any tree's shape or drawing order: the event hub keeps its
+    // touch order until it moves.
+    static uint64_t treeVersion_;
     // Links the child without running its hooks.
     void insertChild(Node* child, int localZOrder, int tag);
     void detachChild(Node* child, bool cleanup);
+    // The exit hooks of a child that is leaving, and its cleanup when asked.
+    static void runLeavingHooks(Node* child, bool cleanup);
     // Unlinks and releases the child without running its hooks.
     void unlinkChild(Node* child);
     // The children in drawing order, each retained (hooks may change the list meanwhile).
@@ -196,7 +202,7 @@ private:
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     int localZ_ = 0;
-    unsigned arrival_ = 0;  // order of adding among siblings
+    uint64_t arrival_ = 0;  // order of adding among siblings
     float globalZ_ = 0.f;
     int tag_ = kDefaultTag;
     std::string name_;
@@ -205,6 +211,7 @@ private:
     bool running_ = false;
     bool entryFinished_ = false;  // between onEntryFinished and onExitStarted
     bool paused_ = false;
+    bool leaving_ = false;  // its hooks ran inside removeAllChildrenWithCleanup
     mutable unsigned orderOfArrival_ = 0;
 };
 

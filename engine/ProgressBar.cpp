@@ -16,16 +16,14 @@ ProgressBar::~ProgressBar() {
 ProgressBar* ProgressBar::create(Sprite* sprite) {
     if (!sprite) return nullptr;
     auto* bar = new ProgressBar();
-    if (!bar->init()) {
-        bar->release();
-        return nullptr;
+    const bool ok = bar->init();
+    if (ok) {
+        sprite->retain();
+        bar->sprite_ = sprite;
+        bar->setAnchorPoint(Vec2(0.5f, 0.5f));
+        bar->setContentSize(sprite->getContentSize());
     }
-    sprite->retain();
-    bar->sprite_ = sprite;
-    bar->setAnchorPoint(Vec2(0.5f, 0.5f));
-    bar->setContentSize(sprite->getContentSize());
-    bar->autorelease();
-    return bar;
+    return finishCreate(bar, ok);
 }
 
 void ProgressBar::setPercentage(float percent) { percentage_ = std::clamp(percent, 0.f, 100.f); }
@@ -52,7 +50,7 @@ void ProgressBar::draw(Painter& painter, const Transform& world, uint8_t opacity
                              world.apply(Vec2(shown.getMaxX(), shown.getMinY())),
                              world.apply(Vec2(shown.getMaxX(), shown.getMaxY())),
                              world.apply(Vec2(shown.getMinX(), shown.getMaxY()))};
-    painter.picture(corners, sprite_->getFrameName(), opacity);
+    painter.lookedPicture(corners, sprite_->getFrameName(), {getDisplayedColor(), opacity, false});
 }
 
 }  // namespace lumen

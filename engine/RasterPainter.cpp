@@ -1,28 +1,20 @@
 #include "RasterPainter.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
 #include <png.h>
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 
+#include "GlyphCache.h"
 #include "Node.h"
+#include "PngFile.h"
 
 namespace lumen {
 
 namespace {
-
-// Fonts that can draw Japanese first; any installed one will do.
-const char* const kFontCandidates[] = {
-    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
-    "/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc",
-    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-};
 
 // Decodes one UTF-8 code point; malformed bytes come out as U+FFFD one byte at a time.
 uint32_t nextCodePoint(const std::string& s, size_t& i) {
@@ -45,13 +37,128 @@ uint32_t nextCodePoint(const std::string& s, size_t& i) {
     return cp;
 }
 
-float cross(const Vec2& a, const Vec2& b, const Vec2& p) {
-    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+// The sides of a convex pixel-space quad, as half-planes that rows are cut with.
+struct QuadSides {
+    Vec2 from[4], along[4];
+    float length[4] = {};
+    float sign = 0.f;  // orientation; 0 for a quad without area
+
+    explicit QuadSides(const Vec2 q[4]) {
+        float area = 0.f;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2& a = q[i];
+            const Vec2& b = q[(i + 1) % 4];
+            from[i] = a;
+            along[i] = Vec2(b.x - a.x, b.y - a.y);
+            length[i] = std::sqrt(along[i].x * along[i].x + along[i].y * along[i].y);
+            area += a.x * b.y - b.x * a.y;
+        }
+        sign = area > 0.f ? 1.f : area < 0.f ? -1.f : 0.f;
+    }
+
+    // The x range of the row at py whose points lie at least inset pixels inside every side;
+    // false when the row misses it.
+    bool span(float py, float inset, float& lo, float& hi) const {
+        if (sign == 0.f) return false;
+        lo = -std::numeric_limits<float>::infinity();
+        hi = std::numeric_limits<float>::infinity();
+        for (int i = 0; i < 4; ++i) {
+            if (length[i] == 0.f) continue;  // a corner, not a side
+            // sign * cross(side, point) = k + m * px, which must reach inset * length.
+            const float k = sign * (along[i].x * (py - from[i].y) + along[i].y * from[i].x);
+            const float m = -sign * along[i].y;
+            const float needed = inset * length[i];
+            if (m == 0.f) {
+                if (k < needed) return false;
+            } else if (m > 0.f) {
+                lo = std::max(lo, (needed - k) / m);
+            } else {
+                hi = std::min(hi, (needed - k) / m);
+            }
+        }
+        return lo <= hi;
+    }
+};
+
+// The pixel-space box around a quad (top is the smaller y).
+struct Box {
+    float left, right, top, bottom;
+    explicit Box(const Vec2 q[4]) : left(q[0].x), right(q[0].x), top(q[0].y), bottom(q[0].y) {
+        for (int i = 1; i < 4; ++i) {
+            left = std::min(left, q[i].x);
+            right = std::max(right, q[i].x);
+            top = std::min(top, q[i].y);
+            bottom = std::max(bottom, q[i].y);
+        }
+    }
+};
+
+// Pixel columns whose centres lie in [lo, hi], within the image.
+void columns(float lo, float hi, int width, int& x0, int& x1) {
+    x0 = static_cast<int>(std::max(0.f, std::ceil(lo - 0.5f)));
+    x1 = static_cast<int>(std::min(static_cast<float>(width - 1), std::floor(hi - 0.5f)));
 }
+
+// Nearest texel of an image mapped onto a pixel-space quad (a parallelogram: corners 0, 1 and 3
+// span it).
+class ImageMapping {
+public:
+    ImageMapping(const Vec2 q[4], int width, int height, const uint8_t* rgba)
+        : origin_(q[0]),
+          across_(q[1].x - q[0].x, q[1].y - q[0].y),
+          up_(q[3].x - q[0].x, q[3].y - q[0].y),
+          det_(across_.x * up_.y - across_.y * up_.x),
+          width_(width),
+          height_(height),
+          rgba_(rgba) {}
+    bool isFlat() const { return det_ == 0.f; }
+    // The RGBA texel under the pixel's centre; null outside the image.
+    const uint8_t* texel(int x, int y) const {
+        if (isFlat() || !rgba_) return nullptr;
+        const float dx = x + 0.5f - origin_.x, dy = y + 0.5f - origin_.y;
+        const float u = (dx * up_.y - dy * up_.x) / det_;
+        const float v = (across_.x * dy - across_.y * dx) / det_;
+        if (u < 0.f || u >= 1.f || v < 0.f || v >= 1.f) return nullptr;
+        const int col = std::min(width_ - 1, static_cast<int>(u * width_));
+        const int row = std::min(height_ - 1, static_cast<int>((1.f - v) * height_));
+        return &rgba_[(static_cast<size_t>(row) * width_ + col) * 4];
+    }
+
+private:
+    Vec2 origin_, across_, up_;
+    float det_;
+    int width_, height_;
+    const uint8_t* rgba_;
+};
+
+std::string withoutPngSuffix(const std::string& name) {
+    const std::string suffix = ".png";
+    const bool has = name.size() > suffix.size() &&
+                     name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return has ? name.substr(0, name.size() - suffix.size()) : name;
+}
+
+Color4B averageOfOpaque(const std::vector<uint8_t>& rgba) {
+    uint64_t sum[3] = {0, 0, 0}, count = 0;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        if (rgba[i + 3] < 128) continue;
+        for (int c = 0; c < 3; ++c) sum[c] += rgba[i + c];
+        ++count;
+    }
+    if (count == 0) return {0, 0, 0, 0};
+    return {static_cast<uint8_t>(sum[0] / count), static_cast<uint8_t>(sum[1] / count),
+            static_cast<uint8_t>(sum[2] / count), 255};
+}
+
+int luma(const Color4B& c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; }
 
 // Stretching beyond this would make the text hard to read.
 constexpr float kMinStretch = 0.5f;
 constexpr float kMaxStretch = 2.f;
+// Frame names inside pictures: small, a little off the left side when they do not fit.
+constexpr float kNamePoints = 6.f;
+constexpr int kMinNamePixels = 9;
+constexpr float kNameMargin = 2.f;
 
 Color4B darker(const Color4B& c) {
     return {static_cast<uint8_t>(c.r * 6 / 10), static_cast<uint8_t>(c.g * 6 / 10),
@@ -68,17 +175,20 @@ RasterPainter::RasterPainter(int width, int height, float pixelsPerPoint)
     clear({0, 0, 0, 255});
 }
 
-RasterPainter::~RasterPainter() {
-    if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
-    if (library_) FT_Done_FreeType(static_cast<FT_Library>(library_));
-}
+RasterPainter::~RasterPainter() = default;
 
+bool RasterPainter::hasFont() const { return GlyphCache::getInstance()->hasFont(); }
+
+// One pixel, then copies of what is done, doubling.
 void RasterPainter::clear(const Color4B& color) {
-    for (size_t i = 0; i < rgba_.size(); i += 4) {
-        rgba_[i] = color.r;
-        rgba_[i + 1] = color.g;
-        rgba_[i + 2] = color.b;
-        rgba_[i + 3] = color.a;
+    opaque_ = color.a == 255;
+    if (rgba_.empty()) return;
+    const uint8_t pixel[4] = {color.r, color.g, color.b, color.a};
+    std::memcpy(rgba_.data(), pixel, 4);
+    for (size_t done = 4; done < rgba_.size();) {
+        const size_t n = std::min(done, rgba_.size() - done);
+        std::memcpy(rgba_.data() + done, rgba_.data(), n);
+        done += n;
     }
 }
 
@@ -98,45 +208,58 @@ void RasterPainter::blendPixel(int x, int y, const Color4B& color) {
     p[3] = static_cast<uint8_t>(a + p[3] * (255 - a) / 255);
 }
 
-void RasterPainter::pixelBounds(const Vec2 q[4], int& x0, int& x1, int& y0, int& y1) const {
-    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, q[i].x);
-        maxX = std::max(maxX, q[i].x);
-        minY = std::min(minY, q[i].y);
-        maxY = std::max(maxY, q[i].y);
+void RasterPainter::blendSpan(int y, int x0, int x1, const Color4B& color) {
+    if (y < 0 || y >= height_ || color.a == 0) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, width_ - 1);
+    if (x0 > x1) return;
+    uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x0) * 4];
+    if (color.a == 255) {
+        const uint8_t pixel[4] = {color.r, color.g, color.b, 255};
+        uint32_t word;
+        std::memcpy(&word, pixel, 4);
+        for (int x = x0; x <= x1; ++x, p += 4) std::memcpy(p, &word, 4);
+        return;
     }
-    x0 = std::max(0, static_cast<int>(std::floor(minX)));
-    x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)));
-    y0 = std::max(0, static_cast<int>(std::floor(minY)));
-    y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
+    for (int x = x0; x <= x1; ++x) blendPixel(x, y, color);
+}
+
+void RasterPainter::pixelBounds(const Vec2 q[4], int& x0, int& x1, int& y0, int& y1) const {
+    const Box box(q);
+    x0 = std::max(0, static_cast<int>(std::floor(box.left)));
+    x1 = std::min(width_ - 1, static_cast<int>(std::ceil(box.right)));
+    y0 = std::max(0, static_cast<int>(std::floor(box.top)));
+    y1 = std::min(height_ - 1, static_cast<int>(std::ceil(box.bottom)));
 }
 
 // Pixels whose centre lies in the quad take the fill, or the edge colour within edgeWidth pixels
-// of a side; an edge drawn this way stays inside the quad and has no gaps.
+// of a side; an edge drawn this way stays inside the quad and has no gaps. Row by row: in a
+// convex quad each row is one span, and its fill one span inside it.
 void RasterPainter::fillPixelQuad(const Vec2 q[4], const Color4B& fill, const Color4B& edge,
                                   float edgeWidth) {
+    const QuadSides sides(q);
     int x0, x1, y0, y1;
     pixelBounds(q, x0, x1, y0, y1);
-    float sideLength[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 d(q[(i + 1) % 4].x - q[i].x, q[(i + 1) % 4].y - q[i].y);
-        sideLength[i] = std::sqrt(d.x * d.x + d.y * d.y);
-    }
     for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const Vec2 centre(x + 0.5f, y + 0.5f);
-            // Inside a convex quad: the centre lies on one side of every edge.
-            bool pos = true, neg = true;
-            float nearest = 1e9f;
-            for (int i = 0; i < 4; ++i) {
-                const float c = cross(q[i], q[(i + 1) % 4], centre);
-                pos = pos && c >= 0.f;
-                neg = neg && c <= 0.f;
-                if (sideLength[i] > 0.f) nearest = std::min(nearest, std::fabs(c) / sideLength[i]);
-            }
-            if (pos || neg) blendPixel(x, y, nearest < edgeWidth ? edge : fill);
+        const float py = y + 0.5f;
+        float lo, hi;
+        if (!sides.span(py, 0.f, lo, hi)) continue;
+        int from, to;
+        columns(lo, hi, width_, from, to);
+        if (from > to) continue;
+        int innerFrom = to + 1, innerTo = to;
+        if (sides.span(py, edgeWidth, lo, hi)) {
+            columns(lo, hi, width_, innerFrom, innerTo);
+            innerFrom = std::max(innerFrom, from);
+            innerTo = std::min(innerTo, to);
         }
+        if (innerFrom > innerTo) {
+            blendSpan(y, from, to, edge);
+            continue;
+        }
+        blendSpan(y, from, innerFrom - 1, edge);
+        blendSpan(y, innerFrom, innerTo, fill);
+        blendSpan(y, innerTo + 1, to, edge);
     }
 }
 
@@ -165,10 +288,24 @@ Color4B RasterPainter::colorForFrame(const std::string& frameName) {
             static_cast<uint8_t>(64 + ((h >> 16) & 0xBF)), 255};
 }
 
+Color4B RasterPainter::shaded(const Color4B& color, const PictureLook& look) {
+    Color4B c = color;
+    if (look.grey) c.r = c.g = c.b = static_cast<uint8_t>(luma(color));
+    return {static_cast<uint8_t>(c.r * look.tint.r / 255),
+            static_cast<uint8_t>(c.g * look.tint.g / 255),
+            static_cast<uint8_t>(c.b * look.tint.b / 255),
+            static_cast<uint8_t>(c.a * look.opacity / 255)};
+}
+
 void RasterPainter::picture(const Vec2 corners[4], const std::string& frameName, uint8_t opacity) {
-    Color4B fill = colorForFrame(frameName);
-    fill.a = opacity;
+    lookedPicture(corners, frameName, {Color3B::WHITE, opacity, false});
+}
+
+void RasterPainter::lookedPicture(const Vec2 corners[4], const std::string& frameName,
+                                  const PictureLook& look) {
+    const Color4B fill = shaded(colorForFrame(frameName), look);
     paintQuad(corners, fill, darker(fill));
+    writeName(corners, frameName, fill);
 }
 
 const RasterPainter::Bitmap* RasterPainter::bitmapOf(const std::string& path) {
@@ -183,6 +320,7 @@ const RasterPainter::Bitmap* RasterPainter::bitmapOf(const std::string& path) {
             if (png_image_finish_read(&png, nullptr, bitmap.rgba.data(), 0, nullptr)) {
                 bitmap.width = static_cast<int>(png.width);
                 bitmap.height = static_cast<int>(png.height);
+                bitmap.average = averageOfOpaque(bitmap.rgba);
             }
             png_image_free(&png);
         }
@@ -191,45 +329,73 @@ const RasterPainter::Bitmap* RasterPainter::bitmapOf(const std::string& path) {
     return found->second.width > 0 ? &found->second : nullptr;
 }
 
-// Nearest texel of the image mapped onto the quad (a parallelogram: corners 0, 1 and 3 span it).
 void RasterPainter::image(const Vec2 corners[4], const std::string& path, const std::string& name,
                           uint8_t opacity) {
+    lookedImage(corners, path, name, {Color3B::WHITE, opacity, false});
+}
+
+void RasterPainter::lookedImage(const Vec2 corners[4], const std::string& path,
+                                const std::string& name, const PictureLook& look) {
     const Bitmap* bitmap = bitmapOf(path);
     Vec2 q[4];
     for (int i = 0; i < 4; ++i) q[i] = toPixels(corners[i]);
-    const Vec2 across(q[1].x - q[0].x, q[1].y - q[0].y), up(q[3].x - q[0].x, q[3].y - q[0].y);
-    const float det = across.x * up.y - across.y * up.x;
-    if (!bitmap || det == 0.f) {
-        picture(corners, name, opacity);
+    const ImageMapping mapping(q, bitmap ? bitmap->width : 0, bitmap ? bitmap->height : 0,
+                               bitmap ? bitmap->rgba.data() : nullptr);
+    if (!bitmap || mapping.isFlat()) {
+        lookedPicture(corners, name, look);
         return;
     }
     int x0, x1, y0, y1;
     pixelBounds(q, x0, x1, y0, y1);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            const float dx = x + 0.5f - q[0].x, dy = y + 0.5f - q[0].y;
-            const float u = (dx * up.y - dy * up.x) / det;
-            const float v = (across.x * dy - across.y * dx) / det;
-            if (u < 0.f || u >= 1.f || v < 0.f || v >= 1.f) continue;
-            const int col = std::min(bitmap->width - 1, static_cast<int>(u * bitmap->width));
-            const int row = std::min(bitmap->height - 1, static_cast<int>((1.f - v) * bitmap->height));
-            const uint8_t* t = &bitmap->rgba[(static_cast<size_t>(row) * bitmap->width + col) * 4];
-            blendPixel(x, y, {t[0], t[1], t[2], static_cast<uint8_t>(t[3] * opacity / 255)});
+            const uint8_t* t = mapping.texel(x, y);
+            if (t) blendPixel(x, y, shaded({t[0], t[1], t[2], t[3]}, look));
         }
     }
+    // Not over the image's holes.
+    writeName(corners, name, shaded(bitmap->average, look), [&mapping](int x, int y) {
+        const uint8_t* t = mapping.texel(x, y);
+        return t && t[3] >= 128;
+    });
 }
 
-void RasterPainter::loadFont() {
-    if (library_) return;
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) return;
-    library_ = library;
-    for (const char* path : kFontCandidates) {
-        FT_Face face = nullptr;
-        if (FT_New_Face(library, path, 0, &face) == 0) {
-            face_ = face;
-            return;
+void RasterPainter::writeName(const Vec2 corners[4], const std::string& frameName,
+                              const Color4B& under, const std::function<bool(int, int)>& shows) {
+    const std::string name = withoutPngSuffix(frameName);
+    GlyphCache* glyphs = GlyphCache::getInstance();
+    if (name.empty() || under.a == 0 || !glyphs->hasFont()) return;
+    Vec2 q[4];
+    for (int i = 0; i < 4; ++i) q[i] = toPixels(corners[i]);
+    const QuadSides sides(q);
+    const Box box(q);
+    const int size = std::max(kMinNamePixels, static_cast<int>(std::lround(kNamePoints * scale_)));
+    float ascender, descender;
+    glyphs->lineMetrics(size, ascender, descender);
+    // In the top-left corner, where a picture's children and labels (mostly centred) seldom
+    // cover it; a picture too small shows as much of it as fits.
+    float penX = box.left + kNameMargin;
+    const int baseline = static_cast<int>(std::floor(box.top + kNameMargin + ascender));
+    const uint8_t shade = luma(under) >= 140 ? 24 : 240;
+    for (size_t i = 0; i < name.size() && penX < box.right;) {
+        const GlyphCache::Glyph* glyph = glyphs->glyph(nextCodePoint(name, i), size);
+        if (!glyph) continue;
+        const int originX = static_cast<int>(std::floor(penX)) + glyph->left;
+        for (int row = 0; row < glyph->rows; ++row) {
+            const int y = baseline - glyph->top + row;
+            float lo, hi;
+            if (y < 0 || y >= height_ || !sides.span(y + 0.5f, 0.f, lo, hi)) continue;
+            for (int col = 0; col < glyph->width; ++col) {
+                const int x = originX + col;
+                const uint8_t coverage =
+                    glyph->coverage[static_cast<size_t>(row) * glyph->width + col];
+                if (coverage == 0 || x + 0.5f < lo || x + 0.5f > hi) continue;
+                if (shows && !shows(x, y)) continue;
+                blendPixel(x, y,
+                           {shade, shade, shade, static_cast<uint8_t>(under.a * coverage / 255)});
+            }
         }
+        penX += glyph->advance;
     }
 }
 
@@ -237,54 +403,46 @@ void RasterPainter::loadFont() {
 // drawn sits where the layout puts it whatever the installed font's own advances are.
 void RasterPainter::text(const Vec2 corners[4], const std::string& text, float fontSize,
                          const Color4B& color) {
-    loadFont();
-    if (!face_) {
+    GlyphCache* glyphs = GlyphCache::getInstance();
+    if (!glyphs->hasFont()) {
         strokeQuad(corners, color);
         return;
     }
-    FT_Face face = static_cast<FT_Face>(face_);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale_)));
-    FT_Set_Pixel_Sizes(face, 0, pixelSize);
-    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = toPixels(corners[i]);
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    Vec2 q[4];
+    for (int i = 0; i < 4; ++i) q[i] = toPixels(corners[i]);
+    const Box box(q);
     std::vector<uint32_t> codePoints;
     for (size_t i = 0; i < text.size();) codePoints.push_back(nextCodePoint(text, i));
-    FT_Set_Transform(face, nullptr, nullptr);
     float natural = 0.f;
     for (const uint32_t cp : codePoints)
-        if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT) == 0)
-            natural += static_cast<float>(face->glyph->advance.x) / 64.f;
+        if (const GlyphCache::Glyph* glyph = glyphs->glyph(cp, pixelSize))
+            natural += glyph->advance;
     const float stretch =
-        natural > 0.f ? std::clamp((right - left) / natural, kMinStretch, kMaxStretch) : 1.f;
-    FT_Matrix matrix{static_cast<FT_Fixed>(std::lround(stretch * 65536.f)), 0, 0, 0x10000};
-    FT_Set_Transform(face, &matrix, nullptr);
-    const float ascender = static_cast<float>(face->size->metrics.ascender) / 64.f;
-    const float descender = static_cast<float>(face->size->metrics.descender) / 64.f;
-    const float baseline = top + (bottom - top - (ascender - descender)) / 2.f + ascender;
+        natural > 0.f ? std::clamp((box.right - box.left) / natural, kMinStretch, kMaxStretch)
+                      : 1.f;
+    float ascender, descender;
+    glyphs->lineMetrics(pixelSize, ascender, descender);
+    const float baseline =
+        box.top + (box.bottom - box.top - (ascender - descender)) / 2.f + ascender;
     // A line too wide or narrow to stretch fully stays centred on its box.
-    float penX = (left + right) / 2.f - natural * stretch / 2.f;
+    float penX = (box.left + box.right) / 2.f - natural * stretch / 2.f;
     for (const uint32_t cp : codePoints) {
-        if (FT_Load_Char(face, cp, FT_LOAD_RENDER) != 0) continue;
-        const FT_GlyphSlot g = face->glyph;
-        for (unsigned row = 0; row < g->bitmap.rows; ++row) {
-            for (unsigned col = 0; col < g->bitmap.width; ++col) {
-                const uint8_t coverage = g->bitmap.buffer[row * g->bitmap.pitch + col];
+        const GlyphCache::Glyph* glyph = glyphs->glyph(cp, pixelSize, stretch);
+        if (!glyph) continue;
+        for (int row = 0; row < glyph->rows; ++row) {
+            for (int col = 0; col < glyph->width; ++col) {
+                const uint8_t coverage =
+                    glyph->coverage[static_cast<size_t>(row) * glyph->width + col];
                 if (coverage == 0) continue;
                 Color4B c = color;
                 c.a = static_cast<uint8_t>(color.a * coverage / 255);
-                blendPixel(static_cast<int>(std::floor(penX)) + g->bitmap_left + static_cast<int>(col),
-                           static_cast<int>(std::floor(baseline)) - g->bitmap_top + static_cast<int>(row), c);
+                blendPixel(static_cast<int>(std::floor(penX)) + glyph->left + col,
+                           static_cast<int>(std::floor(baseline)) - glyph->top + row, c);
             }
         }
-        penX += static_cast<float>(g->advance.x) / 64.f;
+        penX += glyph->advance;
     }
-    FT_Set_Transform(face, nullptr, nullptr);
 }
 
 Color4B RasterPainter::pixelAt(int x, int y) const {
@@ -298,34 +456,9 @@ Color4B RasterPainter::pixelAtPoint(const Vec2& point) const {
     return pixelAt(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
 }
 
+// Blending never lowers alpha: an image cleared opaque stays so and needs no alpha channel.
 bool RasterPainter::writePng(const std::string& path) const {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, nullptr);
-        std::fclose(file);
-        return false;
-    }
-    // libpng reports errors by longjmp; no destructors run between here and the jump.
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        std::remove(path.c_str());
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, width_, height_, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height_; ++y) {
-        png_write_row(png, const_cast<png_bytep>(&rgba_[static_cast<size_t>(y) * width_ * 4]));
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    const bool flushed = std::fflush(file) == 0;
-    return std::fclose(file) == 0 && flushed;
+    return writePngFile(path, rgba_.data(), width_, height_, opaque_);
 }
 
 }  // namespace lumen

@@ -1,8 +1,10 @@
 #pragma once
 // Paints what a player would see into an RGBA image without a GPU: colour layers as filled
-// quads, pictures as flat quads of a colour derived from the frame name with a darker outline,
-// labels as their text (FreeType, when a font is installed) or as a thin box.
+// quads, pictures as flat quads of a colour derived from the frame name with a darker outline
+// and the name written small inside, labels as their text (FreeType, when a font is installed)
+// or as a thin box. A node's colour tints its picture, its opacity fades it.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,9 +24,13 @@ public:
     void fillQuad(const Vec2 corners[4], const Color4B& color) override;
     void strokeQuad(const Vec2 corners[4], const Color4B& color) override;
     void picture(const Vec2 corners[4], const std::string& frameName, uint8_t opacity) override;
+    void lookedPicture(const Vec2 corners[4], const std::string& frameName,
+                       const PictureLook& look) override;
     // Samples the file's pixels, alpha included (a picture may be seen through).
     void image(const Vec2 corners[4], const std::string& path, const std::string& name,
                uint8_t opacity) override;
+    void lookedImage(const Vec2 corners[4], const std::string& path, const std::string& name,
+                     const PictureLook& look) override;
     void text(const Vec2 corners[4], const std::string& text, float fontSize,
               const Color4B& color) override;
 
@@ -41,22 +47,30 @@ public:
 
     // The flat colour a picture of that frame name is painted with.
     static Color4B colorForFrame(const std::string& frameName);
+    // A colour as a look shows it: grey first (as the grey shader), then tinted and faded.
+    static Color4B shaded(const Color4B& color, const PictureLook& look);
     // Whether text is drawn with a real font here.
-    bool hasFont() const { return face_ != nullptr; }
+    bool hasFont() const;
 
 private:
+    struct Bitmap {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+        Color4B average;  // of its opaque texels: the colour its name is written over
+    };
     void blendPixel(int x, int y, const Color4B& color);
+    void blendSpan(int y, int x0, int x1, const Color4B& color);
     // The image's pixel range that the pixel-space quad covers.
     void pixelBounds(const Vec2 q[4], int& x0, int& x1, int& y0, int& y1) const;
     void paintQuad(const Vec2 corners[4], const Color4B& fill, const Color4B& edge);
     void fillPixelQuad(const Vec2 pixels[4], const Color4B& fill, const Color4B& edge,
                        float edgeWidth);
+    // The frame's name without ".png", small, clipped to the picture, dark or light against
+    // the colour under it.
+    // Only on the pixels that shows answers true for, when given.
+    void writeName(const Vec2 corners[4], const std::string& frameName, const Color4B& under,
+                   const std::function<bool(int x, int y)>& shows = nullptr);
     Vec2 toPixels(const Vec2& point) const;
-    void loadFont();
-    struct Bitmap {
-        int width = 0, height = 0;
-        std::vector<uint8_t> rgba;
-    };
     // Null when the file cannot be read; read once per painter.
     const Bitmap* bitmapOf(const std::string& path);
 
@@ -64,9 +78,8 @@ private:
     int height_;
     float scale_;
     std::vector<uint8_t> rgba_;
+    bool opaque_ = false;
     std::map<std::string, Bitmap> bitmaps_;
-    void* library_ = nullptr;  // FreeType library
-    void* face_ = nullptr;     // FreeType face
 };
 
 }  // namespace lumen

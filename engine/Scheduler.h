@@ -2,8 +2,10 @@
 // Each frame, in this order: the game-thread queue (also while the director is paused), then
 // actions, per-frame updates (in the order scheduled) and interval timers.
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace lumen {
@@ -15,6 +17,9 @@ public:
     // Thread-safe: any thread may post; the function runs on the game thread next frame.
     void runOnGameThread(std::function<void()> function);
     void drainGameThreadQueue();
+    // Drops what is queued without running it (the director's teardown); whatever the dropped
+    // functions hold is released now.
+    void discardGameThreadQueue();
 
     void scheduleUpdate(Node* target);
     void unscheduleUpdate(Node* target);
@@ -50,15 +55,27 @@ private:
         unsigned frame;
         bool removed;
     };
+    // What one node has scheduled, so that unscheduling costs what the node owns.
+    struct Owned {
+        UpdateEntry* update = nullptr;
+        std::vector<Timer*> timers;
+    };
     unsigned stamp() const { return inFrame_ ? frame_ : 0; }
     bool isFresh(unsigned frame) const { return inFrame_ && frame == frame_; }
+    Timer* findTimer(const Node* target, const std::string& key) const;
+    void removeUpdate(UpdateEntry* update);
+    void removeTimer(Timer* timer);
+    void forgetIfEmpty(const Node* target);
     void compact();
-    // Entries are flagged while a pass runs and erased after it; additions then wait in the
-    // pending lists so the lists being walked never move.
-    std::vector<UpdateEntry> updates_;
-    std::vector<UpdateEntry> pendingUpdates_;
-    std::vector<Timer> timers_;
-    std::vector<Timer> pendingTimers_;
+    void compactIfMostlyGone();
+    // Entries are flagged when removed and swept after a pass (or once most are gone);
+    // additions during a pass wait in the pending lists so the lists being walked never move.
+    std::vector<std::unique_ptr<UpdateEntry>> updates_;
+    std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<std::unique_ptr<Timer>> pendingTimers_;
+    std::unordered_map<const Node*, Owned> byTarget_;
+    size_t removedCount_ = 0;
     mutable std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
     std::vector<std::function<void()>> draining_;

@@ -2,16 +2,6 @@
 
 namespace lumen {
 
-// Keeps the sources only: the host draws without a GPU.
-ShaderProgram* ShaderProgram::create(const std::string& vertexSource,
-                                     const std::string& fragmentSource) {
-    auto* program = new ShaderProgram();
-    program->vertex_ = vertexSource;
-    program->fragment_ = fragmentSource;
-    program->autorelease();
-    return program;
-}
-
 ShaderCache* ShaderCache::getInstance() {
     static ShaderCache instance;
     return &instance;

@@ -2,22 +2,11 @@
 #include <map>
 #include <string>
 
-#include "RefCounted.h"
+#include "ShaderProgram.h"
 
 namespace lumen {
 
-// A shader program slot: named, compiled from source text. Nothing is compiled headless.
-class ShaderProgram : public RefCounted {
-public:
-    static ShaderProgram* create(const std::string& vertexSource, const std::string& fragmentSource);
-    const std::string& getVertexSource() const { return vertex_; }
-    const std::string& getFragmentSource() const { return fragment_; }
-
-private:
-    ShaderProgram() = default;
-    std::string vertex_, fragment_;
-};
-
+// Programs by name; each one kept alive while it is here.
 class ShaderCache {
 public:
     static ShaderCache* getInstance();

@@ -6,6 +6,7 @@
 #include "FileUtils.h"
 #include "Log.h"
 #include "Painter.h"
+#include "ShaderProgram.h"
 #include "SpriteFrame.h"
 #include "SpriteFrameCache.h"
 
@@ -123,10 +124,12 @@ void Sprite::draw(Painter& painter, const Transform& world, uint8_t opacity) con
     const Vec2 corners[4] = {world.apply(Vec2(0.f, 0.f)), world.apply(Vec2(size.width, 0.f)),
                              world.apply(Vec2(size.width, size.height)),
                              world.apply(Vec2(0.f, size.height))};
+    const ShaderProgram* program = getShaderProgram();
+    const PictureLook look{getDisplayedColor(), opacity, program && program->drawsGrey()};
     if (imagePath_.empty())
-        painter.picture(corners, frameName_, opacity);
+        painter.lookedPicture(corners, frameName_, look);
     else
-        painter.image(corners, imagePath_, frameName_, opacity);
+        painter.lookedImage(corners, imagePath_, frameName_, look);
 }
 
 }  // namespace lumen

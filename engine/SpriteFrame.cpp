@@ -12,8 +12,7 @@ SpriteFrame* SpriteFrame::create(const std::string& name, const std::string& tex
     frame->sizeInPixels_ = sizeInPixels;
     const float scale = Director::getInstance()->getContentScaleFactor();
     frame->size_ = scale > 0.f ? sizeInPixels / scale : sizeInPixels;
-    frame->autorelease();
-    return frame;
+    return finishCreate(frame, true);
 }
 
 }  // namespace lumen

@@ -14,10 +14,9 @@ const Color3B Color3B::GRAY(166, 166, 166);
 const Color3B Color3B::RED(255, 0, 0);
 
 Rect Transform::applyToRect(const Rect& r) const {
-    const Vec2 corners[4] = {apply(Vec2(r.getMinX(), r.getMinY())),
-                             apply(Vec2(r.getMaxX(), r.getMinY())),
-                             apply(Vec2(r.getMaxX(), r.getMaxY())),
-                             apply(Vec2(r.getMinX(), r.getMaxY()))};
+    const Vec2 corners[4] = {
+        apply(Vec2(r.getMinX(), r.getMinY())), apply(Vec2(r.getMaxX(), r.getMinY())),
+        apply(Vec2(r.getMaxX(), r.getMaxY())), apply(Vec2(r.getMinX(), r.getMaxY()))};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& p : corners) {
         minX = std::min(minX, p.x);
@@ -30,12 +29,15 @@ Rect Transform::applyToRect(const Rect& r) const {
 
 Transform Transform::rotation(float degreesClockwise) {
     float s = 0.f, c = 1.f;
-    // Quarter turns exact, so boxes of rotated nodes stay whole numbers.
+    // Quarter turns exact, so boxes of rotated nodes stay whole numbers. The turn count is
+    // reduced as a double: no angle is too large for it, and one that is not finite goes to
+    // the sines below.
     const double quarters = degreesClockwise / 90.0;
-    if (quarters == std::floor(quarters)) {
+    if (std::isfinite(quarters) && quarters == std::floor(quarters)) {
         static const float kSin[4] = {0.f, 1.f, 0.f, -1.f};
         static const float kCos[4] = {1.f, 0.f, -1.f, 0.f};
-        const int q = ((static_cast<long long>(quarters) % 4) + 4) % 4;
+        const double turn = std::fmod(quarters, 4.0);
+        const int q = static_cast<int>(turn < 0.0 ? turn + 4.0 : turn);
         s = kSin[q];
         c = kCos[q];
     } else {

@@ -28,8 +28,8 @@ void View::setDesignResolutionSize(float width, float height, ResolutionPolicy p
 }
 
 namespace {
-// A tiny tolerance so an exact fit does not grow by a point through rounding.
-float ceilPoints(double points) { return static_cast<float>(std::ceil(points - 1e-4)); }
+// An exact fit must not grow by a point through rounding.
+float ceilPoints(double points) { return static_cast<float>(std::ceil(points - kPointTolerance)); }
 }  // namespace
 
 void View::applyPolicy() {
@@ -44,13 +44,14 @@ void View::applyPolicy() {
     switch (policy_) {
         case ResolutionPolicy::FIXED_WIDTH:
             scaleX_ = scaleY_ = frame.width / want.width;
-            designSize_ = Size(want.width,
-                               ceilPoints(static_cast<double>(frame.height) * want.width / frame.width));
+            designSize_ = Size(want.width, ceilPoints(static_cast<double>(frame.height) *
+                                                      want.width / frame.width));
             break;
         case ResolutionPolicy::FIXED_HEIGHT:
             scaleX_ = scaleY_ = frame.height / want.height;
-            designSize_ = Size(ceilPoints(static_cast<double>(frame.width) * want.height / frame.height),
-                               want.height);
+            designSize_ =
+                Size(ceilPoints(static_cast<double>(frame.width) * want.height / frame.height),
+                     want.height);
             break;
         case ResolutionPolicy::SHOW_ALL:
             scaleX_ = scaleY_ = std::min(frame.width / want.width, frame.height / want.height);

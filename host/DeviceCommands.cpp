@@ -86,9 +86,10 @@ std::string checkJavaCallback(const Args& args) {
     if (args.empty() || args.size() > 2) return "expected 'java-callback NAME VALUE'";
     const std::string& name = args[0];
     if (callbackTakesValue(name) && (args.size() != 2 || !parseFlag(args[1]))) {
-        return "expected 'java-callback " + name + " 0|1'";
+        return "expected 'java-callback NAME 0|1' for " + quoted(name);
     }
-    if (args.size() == 2 && !parseFlag(args[1])) return "expected 'java-callback " + name + "'";
+    if (args.size() == 2 && !parseFlag(args[1]))
+        return "expected 'java-callback NAME' for " + quoted(name);
     return "";
 }
 

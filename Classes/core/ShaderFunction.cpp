@@ -1,16 +1,20 @@
 #include "ShaderFunction.h"
 
-#include "FileUtils.h"
-#include "ShaderCache.h"
+#include "ShaderProgram.h"
 #include "Sprite.h"
 
 void ShaderFunction::graySprite(lumen::Sprite* sprite) {
     if (!sprite) return;
-    const lumen::FileUtils* files = lumen::FileUtils::getInstance();
-    const std::string vertex = files->getStringFromFile("gray.vsh");
-    const std::string fragment = files->getStringFromFile("gray.fsh");
-    if (vertex.empty() || fragment.empty()) return;
-    lumen::ShaderProgram* program = lumen::ShaderProgram::create(vertex, fragment);
+    using lumen::ShaderProgram;
+    ShaderProgram* program = ShaderProgram::createWithFilenames("gray.vsh", "gray.fsh");
     if (!program) return;
+    program->bindAttribLocation(ShaderProgram::kAttributeNamePosition,
+                                ShaderProgram::kVertexAttribPosition);
+    program->bindAttribLocation(ShaderProgram::kAttributeNameColor,
+                                ShaderProgram::kVertexAttribColor);
+    program->bindAttribLocation(ShaderProgram::kAttributeNameTexCoord,
+                                ShaderProgram::kVertexAttribTexCoord);
+    program->link();
+    program->updateUniforms();
     sprite->setShaderProgram(program);
 }

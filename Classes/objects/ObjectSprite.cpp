@@ -39,7 +39,8 @@ lumen::Label* makeLabel(const std::string& text, float size, const lumen::Color3
 
 ObjectSprite::~ObjectSprite() {
     if (touchListener) {
-        lumen::Director::getInstance()->getEventHub()->removeListener(touchListener);
+        if (lumen::Director* director = lumen::Director::getExistingInstance())
+            director->getEventHub()->removeListener(touchListener);
         touchListener->release();
     }
 }

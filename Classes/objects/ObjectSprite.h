@@ -16,6 +16,7 @@ class Touch;
 
 class GameScene;
 class GameStage;
+class GameStage9;
 class ItemSprite;
 
 // Kinds of room object; the values are the ones the stages pass.
@@ -282,12 +283,21 @@ private:
     void meterEnded(const TouchContext& context);
     // Sets the column's knob to the row's value and slides it into the cell.
     void snapKnob(int column, int row);
-    void fuseObjectBegan(const TouchContext& context);
-    void fuseObjectMoved(const TouchContext& context);
-    void fuseObjectEnded(const TouchContext& context);
+
+    // Stage 7: the bomb held, aimed and flung, and the raccoon dog that hides the panel.
+    void bombBegan(const TouchContext& context);
+    void bombMoved(const TouchContext& context);
+    void bombEnded(const TouchContext& context);
+    // A bomb still partly on screen when its flight ends falls back to its start height.
+    void bombFlightEnded();
+    void raccoonDogBegan(const TouchContext& context);
+
+    // Stage 9's lottery sticks: pulled by a slow drag or a flick, in the order the TV shows.
     void lotBegan(const TouchContext& context);
     void lotMoved(const TouchContext& context);
     void lotEnded(const TouchContext& context);
+    void pullLot(GameStage9* stage, bool flicked);
+    void parkLot();
 
     // Kinds that no stage creates.
     void switch3Began(const TouchContext& context);

@@ -122,8 +122,8 @@ void ObjectSprite::tvStandBegan(const TouchContext& context) {
     if (stage->panel) stage->showItemPopUp(true, stage->panel);
 }
 
-void ObjectSprite::tvBegan(const TouchContext&) {
-    if (!isTvReady) return;
+void ObjectSprite::tvBegan(const TouchContext& context) {
+    if (!stageAs<GameStage9>(context) || !isTvReady) return;
     isTvReady = false;
     runAction(lumen::Sequence::create(
         AnimateCreator::createAnimate(frameFormat.c_str(), 1, 6, 0.6f),

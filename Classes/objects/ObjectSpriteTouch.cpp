@@ -148,8 +148,8 @@ void ObjectSprite::runBeganRule(const TouchContext& context) {
         case GObjectType::Calculator: equalsKeyBegan(context); break;
         case GObjectType::Seat: seatBegan(context); break;
         case GObjectType::WallClock: break;  // its hand turns with the room moves
-        case GObjectType::Bomb:
-        case GObjectType::RaccoonDog: fuseObjectBegan(context); break;
+        case GObjectType::Bomb: bombBegan(context); break;
+        case GObjectType::RaccoonDog: raccoonDogBegan(context); break;
         case GObjectType::Lot: lotBegan(context); break;
         case GObjectType::TimerBoard:
         case GObjectType::Question: break;
@@ -173,7 +173,7 @@ void ObjectSprite::runMovedRule(const TouchContext& context) {
         case GObjectType::Book: bookMoved(context); break;
         case GObjectType::Calculator: equalsKeyMoved(context); break;
         case GObjectType::Meter: meterMoved(context); break;
-        case GObjectType::Bomb: fuseObjectMoved(context); break;
+        case GObjectType::Bomb: bombMoved(context); break;
         case GObjectType::Lot: lotMoved(context); break;
         case GObjectType::Cat: catMoved(context); break;
         default: break;
@@ -187,7 +187,7 @@ void ObjectSprite::runEndedRule(const TouchContext& context) {
         case GObjectType::Egg: eggEnded(context); break;
         case GObjectType::Calculator: equalsKeyEnded(context); break;
         case GObjectType::Meter: meterEnded(context); break;
-        case GObjectType::Bomb: fuseObjectEnded(context); break;
+        case GObjectType::Bomb: bombEnded(context); break;
         case GObjectType::Lot: lotEnded(context); break;
         default: break;
     }

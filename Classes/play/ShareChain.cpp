@@ -1,6 +1,7 @@
 #include "ShareChain.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "Lumen.h"
 #include "NativeInterface.h"
@@ -8,18 +9,19 @@
 void ShareChain::capture(lumen::Node* owner,
                          const std::function<void(bool succeeded, const std::string& path)>& done) {
     showIndicator();
+    // Held by the pending capture itself: a capture that never answers (the engine torn down
+    // first) lets the owner go with it.
     owner->retain();
+    const std::shared_ptr<lumen::Node> held(owner, [](lumen::Node* node) { node->release(); });
     lumen::captureScreen(
-        [owner, done](bool succeeded, const std::string& path) {
-            done(succeeded, path);
-            owner->release();
-        },
+        [held, done](bool succeeded, const std::string& path) { done(succeeded, path); },
         "result.png");
 }
 
 void ShareChain::tweet(const std::string& path) {
     char text[256];
-    std::snprintf(text, sizeof text, "%s%s%s", "やばい脱出ゲームはじめてしまった...", "#モロウベイン", "\n");
+    std::snprintf(text, sizeof text, "%s%s%s", "やばい脱出ゲームはじめてしまった...",
+                  "#モロウベイン", "\n");
     if (path.empty()) {
         launchTwitterWithMessage(text);
     } else {

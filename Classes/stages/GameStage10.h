@@ -1,8 +1,13 @@
 #pragma once
-// One room: the board of the ten panels and its switch.
+// One room: a door that never opens, the board of the ten panels and, once all ten are held,
+// the switch that reorders them and ends the play.
 #include <array>
 
 #include "RoomStage.h"
+
+namespace lumen {
+class RefCounted;
+}
 
 class GameStage10 : public RoomStage {
 public:
@@ -14,6 +19,8 @@ public:
     void hideComment() override;
 
     using RoomStage::removeItemFromList;
+    // Callback of the switch button: the first press reorders the board and ends the play.
+    void switchTouched(lumen::RefCounted* sender);
 
     // Entry i names the panel that moves into cell i + 1 when the switch is pressed.
     static constexpr std::array<int, 10> kPanelShuffleOrder{6, 3, 4, 8, 1, 2, 9, 5, 10, 7};
@@ -25,4 +32,11 @@ public:
 protected:
     GameStage10();
     bool buildRooms() override;
+
+private:
+    bool buildDoor(lumen::Layer* room);
+    // Returns the number of panels held, or -1 when a panel could not be created.
+    int buildBoard(lumen::Layer* room);
+    bool buildSwitch(lumen::Layer* room);
+    void delayedGameOver();
 };

@@ -31,4 +31,13 @@ protected:
     void itemPopUpShown(bool show) override;
     // The raccoon dog has given its panel away.
     void panelPopUpClosed(ItemSprite* closedPanel) override;
+
+private:
+    bool buildBomb(lumen::Layer* room);
+    // The flame stays on the fuse's burning end.
+    void placeFire();
+    void burnFuse();
+    void explode();
+    // Wholly above, right of or left of the visible area; below does not count.
+    bool isBombOutOfSight() const;
 };

@@ -1,17 +1,253 @@
 #include "GameStage9.h"
 
+#include "ColorLayer.h"
+#include "Director.h"
+#include "GameConstants.h"
+#include "GameViewHelper.h"
 #include "ItemSprite.h"
+#include "Label.h"
+#include "PrivateUserDefault.h"
+#include "Sprite.h"
 
-GameStage9::GameStage9() : RoomStage(9) {}
+namespace {
+
+constexpr int kStageNumber = 9;
+constexpr int kRoom1Tag = 2;
+constexpr int kDoorTag = 3;
+constexpr int kBoxBackTag = 4;
+constexpr int kGreenTag = 5;
+constexpr int kRedTag = 6;
+constexpr int kBlueTag = 7;
+constexpr int kBlackTag = 8;
+constexpr int kYellowTag = 9;
+constexpr int kBoxFrontTag = 10;
+constexpr int kRoom2Tag = 11;
+constexpr int kTvStandTag = 12;
+constexpr int kTvTag = 13;
+constexpr int kMissKeyTag = 18;
+constexpr int kKeyTag = 19;
+constexpr int kTimeUpShadeTag = 25;
+constexpr int kTimeUpBoardTag = 26;
+constexpr int kTimeUpLabelTag = 27;
+constexpr int kSlotCount = 4;
+constexpr size_t kBlueLot = 3;
+constexpr size_t kYellowLot = 4;
+constexpr float kTvStandsAt = 135.f;  // pixels up the stand's picture
+
+// A stick of the box before it is placed; untyped, it still stands upright.
+ObjectSprite* newLot() {
+    ObjectSprite* lot = ObjectSprite::create(kRoom1Tag, GObjectType::Lot, true, false, nullptr);
+    if (lot) lot->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
+    return lot;
+}
+
+float widthOf(const lumen::Node* node) { return node->getBoundingBox().size.width; }
+
+// Centres the item on the stick's lower end, raised by the gap.
+void hangUnder(ItemSprite* item, const ObjectSprite* lot, float gap) {
+    const lumen::Rect stick = lot->getBoundingBox();
+    const float half = 0.5f * item->getBoundingBox().size.height;
+    item->setPosition(stick.getMidX(), stick.getMinY() + half + gap);
+}
+
+}  // namespace
+
+GameStage9::GameStage9() : RoomStage(kStageNumber) {}
 
 GameStage9* GameStage9::create() {
     auto* stage = new GameStage9();
     return lumen::finishCreate(stage, stage->init());
 }
 
-bool GameStage9::buildRooms() { return addRoomRow({2, 11}); }
+// --- building --------------------------------------------------------------------------------
 
-void GameStage9::update(float) {}
+bool GameStage9::buildRooms() {
+    pullCount = 0;
+    lotIndex = 0;
+    lotOrder = {LotType::Green, LotType::Red, LotType::Black, LotType::Yellow, LotType::Blue};
+    panel = nullptr;
+    isKeyTaken = false;
+    isDragging = false;
+    dragTime = 0.f;
+    if (!buildRoom1() || !buildRoom2()) return false;
+    return buildItems(rooms.front()) && buildTimeUpPopUp();
+}
+
+bool GameStage9::buildRoom1() {
+    lumen::Layer* room = addRoom(kRoom1Tag, lumen::Director::getInstance()->getVisibleOrigin());
+    if (!room) return false;
+    const lumen::Rect bb = room->getBoundingBox();
+
+    door = ObjectSprite::create(kRoom1Tag, GObjectType::Door, true, false, nullptr);
+    if (!door) return false;
+    door->setAnchorPoint(lumen::Vec2(1.f, 0.f));
+    door->setPosition(bb.getMaxX() - 20.f, bb.getMidY() - 16.f * baseScale);
+    room->addChild(door, kDoorTag, kDoorTag);
+
+    if (!buildLotBox(room)) return false;
+    rooms.push_back(room);
+    return true;
+}
+
+bool GameStage9::buildLotBox(lumen::Layer* room) {
+    lumen::Sprite* back = lumen::Sprite::createWithSpriteFrameName("ob_lotbox_2.png");
+    lumen::Sprite* front = lumen::Sprite::createWithSpriteFrameName("ob_lotbox_1.png");
+    if (!back || !front) return false;
+    const lumen::Vec2 at(50.f, 0.5f * room->getContentSize().height - 130.f * baseScale);
+    for (lumen::Sprite* part : {back, front}) {
+        part->setAnchorPoint(lumen::Vec2::ZERO);
+        part->setPosition(at);
+        part->setScale(baseScale);
+    }
+    room->addChild(back, kBoxBackTag, kBoxBackTag);
+    room->addChild(front, kBoxFrontTag, kBoxFrontTag);
+    return buildLots(room, back->getBoundingBox(), front->getBoundingBox());
+}
+
+void GameStage9::placeLot(lumen::Layer* room, ObjectSprite* lot, LotType type,
+                          const lumen::Vec2& home, int tag) {
+    lot->lotHomePosition = home;
+    lot->setPosition(home);
+    lot->setLotType(type);
+    room->addChild(lot, tag, tag);
+    lots.push_back(lot);
+}
+
+bool GameStage9::buildLots(lumen::Layer* room, const lumen::Rect& box, const lumen::Rect& front) {
+    // Each rule measures the sticks placed before it as they stand then, tilted.
+    ObjectSprite* green = newLot();
+    if (!green) return false;
+    placeLot(room, green, LotType::Green,
+             lumen::Vec2(box.getMinX() + widthOf(green) + 8.f, box.getMinY() + 40.f), kGreenTag);
+    layOutSlots(box, widthOf(green));
+
+    ObjectSprite* red = newLot();
+    if (!red) return false;
+    placeLot(
+        room, red, LotType::Red,
+        lumen::Vec2(green->getBoundingBox().getMaxX() + 0.3f * widthOf(red), box.getMinY() + 35.f),
+        kRedTag);
+
+    ObjectSprite* black = newLot();
+    if (!black) return false;
+    placeLot(room, black, LotType::Black, lumen::Vec2(box.getMidX() - 5.f, front.getMinY()),
+             kBlackTag);
+
+    ObjectSprite* blue = newLot();
+    if (!blue) return false;
+    placeLot(room, blue, LotType::Blue,
+             lumen::Vec2(black->getBoundingBox().getMidX() + 5.f, box.getMinY() + 45.f), kBlueTag);
+
+    ObjectSprite* yellow = newLot();
+    if (!yellow) return false;
+    placeLot(room, yellow, LotType::Yellow,
+             lumen::Vec2(blue->getBoundingBox().getMidX(), box.getMinY() + 10.f), kYellowTag);
+    return true;
+}
+
+void GameStage9::layOutSlots(const lumen::Rect& box, float greenWidth) {
+    const double right = box.getMaxX();
+    const double w = greenWidth;
+    lotPositions.clear();
+    for (int i = 0; i < kSlotCount; ++i) {
+        LotPos slot;
+        const double x = right + 0.5 * w * i + 15.0 * (i + 1) + 0.5 * w;
+        slot.position = lumen::Vec2(static_cast<float>(x), box.getMinY() + 25.f);
+        slot.isUsing = false;
+        lotPositions.push_back(slot);
+    }
+}
+
+bool GameStage9::buildRoom2() {
+    const lumen::Vec2 origin = lumen::Director::getInstance()->getVisibleOrigin();
+    lumen::Layer* room = addRoom(kRoom2Tag, lumen::Vec2(origin.x + winSize.width, origin.y));
+    if (!room) return false;
+    const lumen::Size cs = room->getContentSize();
+
+    tvStand = ObjectSprite::create(kRoom2Tag, GObjectType::TvStand, true, false, nullptr);
+    if (!tvStand) return false;
+    tvStand->setAnchorPoint(lumen::Vec2::ZERO);
+    tvStand->setPosition(0.55f * cs.width,
+                         0.5f * cs.height - 0.5f * tvStand->getBoundingBox().size.height - 10.f);
+    room->addChild(tvStand, kTvStandTag, kTvStandTag);
+    rooms.push_back(room);
+    return true;
+}
+
+bool GameStage9::buildItems(lumen::Layer* room1) {
+    const std::vector<ObjectSprite*> targets{door, tvStand};
+
+    missKeyItem = ItemSprite::create(kRoom1Tag, GItemType::MissKey, true, false, targets);
+    if (!missKeyItem) return false;
+    missKeyItem->setPosition(missKeyItem->offscreenPosition);
+    missKeyItem->setRotation(180.f);
+    missKeyItem->setVisible(false);
+    room1->addChild(missKeyItem, kMissKeyTag, kMissKeyTag);
+
+    keyItem = ItemSprite::create(kRoom1Tag, GItemType::Key, true, false, targets);
+    if (!keyItem) return false;
+    keyItem->setPosition(keyItem->offscreenPosition);
+    keyItem->setVisible(false);
+    room1->addChild(keyItem, kKeyTag, kKeyTag);
+
+    ObjectSprite* tv = ObjectSprite::create(kTvStandTag, GObjectType::Tv, true, false, nullptr);
+    if (!tv) return false;
+    tv->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
+    tv->setPosition(0.5f * tvStand->getContentSize().width,
+                    kTvStandsAt / lumen::Director::getInstance()->getContentScaleFactor());
+    tvStand->addChild(tv, kTvTag, kTvTag);
+
+    if (!PrivateUserDefault::getIsExistsPanel(kStageNumber)) {
+        // The stage is not tagged by its host yet: the panel's room is the default tag.
+        panel = ItemSprite::create(getTag(), GItemType::Panel, false, false, targets);
+        if (!panel) return false;
+        panel->setPosition(panel->offscreenPosition);
+        addChild(panel);
+    }
+    return true;
+}
+
+bool GameStage9::buildTimeUpPopUp() {
+    // Built like the other timed stages' and never shown here.
+    const lumen::Size visible = lumen::Director::getInstance()->getVisibleSize();
+    const lumen::Vec2 centre = GameViewHelper::visibleCentre();
+    lumen::ColorLayer* shade = lumen::ColorLayer::create(lumen::Color4B(255, 255, 255, 180),
+                                                         visible.width, visible.height);
+    lumen::Sprite* board = lumen::Sprite::createWithSpriteFrameName("pop_bg_3.png");
+    lumen::Label* label = lumen::Label::createWithTTF("時間切れ", FONT_FILES[2], 16.f);
+    if (!shade || !board || !label) return false;
+
+    shade->setIgnoreAnchorPointForPosition(false);
+    shade->setAnchorPoint(lumen::Vec2(0.5f, 0.5f));
+    shade->setPosition(centre);
+    shade->setVisible(false);
+    addChild(shade, kTimeUpShadeTag, kTimeUpShadeTag);
+
+    board->setPosition(centre);
+    board->setVisible(false);
+    addChild(board, kTimeUpBoardTag, kTimeUpBoardTag);
+
+    const lumen::Rect boardBox = board->getBoundingBox();
+    label->setTextColor(lumen::Color4B(0, 0, 0, 255));
+    label->setPosition(boardBox.getMidX(), boardBox.getMidY());
+    label->setVisible(false);
+    addChild(label, kTimeUpLabelTag, kTimeUpLabelTag);
+    return true;
+}
+
+// --- per frame -------------------------------------------------------------------------------
+
+void GameStage9::update(float dt) {
+    if (isDragging) {
+        dragTime += dt;
+    } else {
+        dragTime = 0.f;
+    }
+    // From the first frame on, so the key is in place before it is shown.
+    if (!isKeyTaken && keyItem && lots.size() > kBlueLot) hangUnder(keyItem, lots[kBlueLot], 5.f);
+}
+
+// --- the lottery -----------------------------------------------------------------------------
 
 void GameStage9::setLotIndexOrder() {
     if (lotIndex < static_cast<int>(lotOrder.size())) lotIndex += 1;
@@ -20,6 +256,11 @@ void GameStage9::setLotIndexOrder() {
 void GameStage9::setUsingByIndex(int index, bool using_) {
     if (index < 0 || index >= static_cast<int>(lotPositions.size())) return;
     lotPositions[static_cast<size_t>(index)].isUsing = using_;
+}
+
+void GameStage9::setLotType(int index, LotType type) {
+    if (index < 0 || index >= static_cast<int>(lotPositions.size())) return;
+    lotPositions[static_cast<size_t>(index)].lotType = type;
 }
 
 int GameStage9::getIsDraggingCout() const {
@@ -31,13 +272,16 @@ int GameStage9::getIsDraggingCout() const {
 }
 
 void GameStage9::displayMissKey() {
-    if (!missKeyItem || lots.size() < 5 || !lots[4]) return;
-    const lumen::Rect stick = lots[4]->getBoundingBox();
-    const float half = missKeyItem->getBoundingBox().size.height * 0.5f;
-    missKeyItem->setPosition(stick.getMidX(), stick.getMinY() + half + 15.f);
+    if (!missKeyItem || lots.size() <= kYellowLot) return;
+    hangUnder(missKeyItem, lots[kYellowLot], 15.f);
     missKeyItem->setVisible(true);
 }
 
 void GameStage9::displayPanelKey() {
     if (keyItem) keyItem->setVisible(true);
+}
+
+void GameStage9::panelPopUpClosed(ItemSprite* closedPanel) {
+    if (closedPanel == panel) panel = nullptr;  // the pointer goes with the node
+    RoomStage::panelPopUpClosed(closedPanel);
 }

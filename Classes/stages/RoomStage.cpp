@@ -29,6 +29,7 @@ constexpr float kFlightTime = 0.3f;
 constexpr float kPopUpCloseTime = 0.16f;
 constexpr float kPopUpOpenTime = 0.7f;
 constexpr float kPopUpZ = 100.f;
+constexpr int kSlideActionTag = 0x534c44;
 
 void playSound(const char* file) {
     SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
@@ -277,6 +278,7 @@ bool RoomStage::canShiftRooms() {
 
 void RoomStage::leftTouched() {
     if (!canShiftRooms()) return;
+    finishSlides();
     playSound("SE_room_shift.mp3");
     inputEnabled = false;
     currentRoom -= 1;
@@ -288,6 +290,7 @@ void RoomStage::leftTouched() {
 
 void RoomStage::rightTouched() {
     if (!canShiftRooms()) return;
+    finishSlides();
     playSound("SE_room_shift.mp3");
     inputEnabled = false;
     currentRoom += 1;
@@ -298,11 +301,43 @@ void RoomStage::rightTouched() {
 }
 
 void RoomStage::shiftRooms(float dx) {
+    finishSlides();
     const bool toLeft = dx > 0.f;
     for (lumen::Layer* room : rooms) {
-        room->runAction(lumen::Sequence::create(
-            lumen::MoveBy::create(kSlideTime, lumen::Vec2(dx, 0.f)),
-            lumen::CallFunc::create([this, toLeft] { roomShiftDone(toLeft); })));
+        startSlide(room, dx, [this, toLeft] { roomShiftDone(toLeft); });
+    }
+}
+
+void RoomStage::startSlide(lumen::Node* node, float dx, std::function<void()> done) {
+    const unsigned id = ++lastSlideId;
+    runningSlides.push_back(
+        {id, node, node->getPosition() + lumen::Vec2(dx, 0.f), std::move(done)});
+    lumen::Action* slide =
+        lumen::Sequence::create(lumen::MoveBy::create(kSlideTime, lumen::Vec2(dx, 0.f)),
+                                lumen::CallFunc::create([this, id] { slideEnded(id); }));
+    slide->setTag(kSlideActionTag);
+    node->runAction(slide);
+}
+
+void RoomStage::slideEnded(unsigned id) {
+    auto found = std::find_if(runningSlides.begin(), runningSlides.end(),
+                              [id](const RunningSlide& slide) { return slide.id == id; });
+    if (found == runningSlides.end()) return;
+    const std::function<void()> done = std::move(found->done);
+    runningSlides.erase(found);
+    if (done) done();
+}
+
+void RoomStage::finishSlides() {
+    std::vector<RunningSlide> stopped;
+    stopped.swap(runningSlides);
+    // All in place before any end step runs: those steps place other nodes by the rooms.
+    for (const RunningSlide& slide : stopped) {
+        slide.node->stopActionByTag(kSlideActionTag);
+        slide.node->setPosition(slide.target);
+    }
+    for (const RunningSlide& slide : stopped) {
+        if (slide.done) slide.done();
     }
 }
 

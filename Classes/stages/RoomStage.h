@@ -2,6 +2,7 @@
 // The furniture every stage shares: room layers that slide side by side, the two room arrows,
 // the item box at the bottom, the comment box above it and the five-node item pop-up. The ten
 // stage classes derive from it, each with its own row of layout values and its own rooms.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,12 @@ protected:
     bool canShiftRooms();
     // Slides every room by dx; each room's slide ends in roomShiftDone (dx > 0: a left move).
     void shiftRooms(float dx);
+    // One node's slide by dx over the room slide's time; done, when given, runs at its end.
+    void startSlide(lumen::Node* node, float dx, std::function<void()> done = nullptr);
+    // Ends the running slides at once, as their time running out would: every node at its
+    // target, then what each slide runs at its end. A slide started over a running one would
+    // leave the rooms out of place, so every move calls it before it reads or moves a room.
+    void finishSlides();
 
     lumen::Node* popUpNode(int offset) const;
 
@@ -124,10 +131,20 @@ private:
     void itemBoxed(ItemSprite* item, const lumen::Vec2& slot);
     void setArrowsEnabled(bool enabled);
     void setTopMenuEnabled(bool enabled);
+    void slideEnded(unsigned id);
+
+    struct RunningSlide {
+        unsigned id;
+        lumen::Node* node;
+        lumen::Vec2 target;
+        std::function<void()> done;
+    };
 
     RoomStageParams params;
     lumen::ColorLayer* itemPopUpShade = nullptr;
     lumen::Sprite* itemPopUpBoard = nullptr;
     // From the close tap until the item is handed on; further taps are ignored meanwhile.
     bool itemPopUpClosing = false;
+    std::vector<RunningSlide> runningSlides;
+    unsigned lastSlideId = 0;
 };

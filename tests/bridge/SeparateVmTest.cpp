@@ -68,7 +68,8 @@ int staticIntField(const char* classPath, const char* name) {
 }
 
 TEST(SeparateVm, MissingJavaMethodsGiveTheMissingResultsAndCallNothing) {
-    const fs::path dir = fs::temp_directory_path() / ("morrowvane-missing-" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("morrowvane-missing-" + std::to_string(getpid()));
     const std::string classPath = compileIncompleteJavaSide(dir);
     ASSERT_FALSE(classPath.empty()) << "javac failed";
     const ChildResult child = bridge_test::runChild(
@@ -79,13 +80,14 @@ TEST(SeparateVm, MissingJavaMethodsGiveTheMissingResultsAndCallNothing) {
 }
 
 TEST(SeparateVm, ThousandsOfCallsLeaveNoLocalReferencesUnderCheckedJni) {
-    const ChildResult child = bridge_test::runChild("ChildProcess.CheckedJni",
-                                                    {{bridge_test::kRoleVariable, "checked"}});
+    const ChildResult child =
+        bridge_test::runChild("ChildProcess.CheckedJni", {{bridge_test::kRoleVariable, "checked"}});
     expectCleanChild(child);
 }
 
-TEST(ChildProcess, MissingJavaSide) {
-    if (bridge_test::childRole() != "missing") GTEST_SKIP() << "runs as a child process";
+// --- the children's own cases ------------------------------------------------------------------
+
+void missingJavaSide() {
     const char* classPath = std::getenv(kClassPathVariable);
     ASSERT_NE(classPath, nullptr);
     host::Harness harness;
@@ -105,8 +107,7 @@ TEST(ChildProcess, MissingJavaSide) {
     EXPECT_EQ(staticIntField("jp/brindlemoor/Morrowvane/Morrowvane", "calls"), 0);
 }
 
-TEST(ChildProcess, CheckedJni) {
-    if (bridge_test::childRole() != "checked") GTEST_SKIP() << "runs as a child process";
+void checkedJni() {
     host::Harness harness;
     ASSERT_TRUE(host::startJavaVm({"-Xcheck:jni"}));
     JavaSide::reset();
@@ -127,5 +128,31 @@ TEST(ChildProcess, CheckedJni) {
     EXPECT_TRUE(getIsConnected());
     EXPECT_FALSE(JavaSide::exceptionPending());
 }
+
+class ChildCase : public ::testing::Test {
+public:
+    explicit ChildCase(void (*body)()) : body_(body) {}
+    void TestBody() override { body_(); }
+
+private:
+    void (*body_)();
+};
+
+// Registered only in a child started in its role, so other runs neither list nor skip them.
+const bool kChildCasesRegistered = [] {
+    const struct {
+        const char* role;
+        const char* name;
+        void (*body)();
+    } cases[] = {{"missing", "MissingJavaSide", missingJavaSide},
+                 {"checked", "CheckedJni", checkedJni}};
+    for (const auto& c : cases) {
+        if (bridge_test::childRole() != c.role) continue;
+        void (*body)() = c.body;
+        ::testing::RegisterTest("ChildProcess", c.name, nullptr, nullptr, __FILE__, __LINE__,
+                                [body]() -> ::testing::Test* { return new ChildCase(body); });
+    }
+    return true;
+}();
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Lumen.h"
 #include "RasterPainter.h"
 #include "RenderTexture.h"
+#include "ShaderFunction.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ struct Image {
     std::vector<uint8_t> rgba;
     // Pixel of a design point on a 2-pixels-per-point view, y up.
     Color4B atPoint(float x, float y) const {
-        const unsigned px = static_cast<unsigned>(x * 2), py = height - 1 - static_cast<unsigned>(y * 2);
+        const unsigned px = static_cast<unsigned>(x * 2),
+                       py = height - 1 - static_cast<unsigned>(y * 2);
         const uint8_t* p = &rgba[(py * width + px) * 4];
         return {p[0], p[1], p[2], p[3]};
     }
@@ -46,8 +48,10 @@ protected:
         lumen::View* view = lumen::Director::getInstance()->getView();
         view->setDesignResolutionSize(320, 480, lumen::ResolutionPolicy::FIXED_WIDTH);
         auto* cache = lumen::SpriteFrameCache::getInstance();
-        cache->addSpriteFrame(lumen::SpriteFrame::create("card.png", "t.png", {80, 40}), "card.png");
-        cache->addSpriteFrame(lumen::SpriteFrame::create("ghost.png", "t.png", {80, 40}), "ghost.png");
+        cache->addSpriteFrame(lumen::SpriteFrame::create("card.png", "t.png", {80, 40}),
+                              "card.png");
+        cache->addSpriteFrame(lumen::SpriteFrame::create("ghost.png", "t.png", {80, 40}),
+                              "ghost.png");
 
         lumen::Scene* scene = lumen::Scene::create();
         scene->addChild(lumen::ColorLayer::create(Color4B(255, 0, 0, 255)));
@@ -110,7 +114,8 @@ TEST_F(CaptureTest, FollowsRotationScaleAndOpacity) {
     EXPECT_EQ(image.atPoint(100, 300), Color4B(255, 0, 0, 255));
 }
 
-// A picture from an image file shows that file's pixels: its transparent middle lets the scene through.
+// A picture from an image file shows that file's pixels: its transparent middle lets the scene
+// through.
 TEST_F(CaptureTest, ImageFileIsSeenThroughWhereItIsTransparent) {
     std::vector<uint8_t> ring(4 * 4 * 4);
     for (int y = 0; y < 4; ++y)
@@ -124,7 +129,8 @@ TEST_F(CaptureTest, ImageFileIsSeenThroughWhereItIsTransparent) {
     png.version = PNG_IMAGE_VERSION;
     png.width = png.height = 4;
     png.format = PNG_FORMAT_RGBA;
-    ASSERT_TRUE(png_image_write_to_file(&png, path("ring.png").c_str(), 0, ring.data(), 0, nullptr));
+    ASSERT_TRUE(
+        png_image_write_to_file(&png, path("ring.png").c_str(), 0, ring.data(), 0, nullptr));
     lumen::Sprite* mark = lumen::Sprite::create(path("ring.png"));
     ASSERT_NE(mark, nullptr);
     mark->setPosition(200, 200);
@@ -137,6 +143,44 @@ TEST_F(CaptureTest, ImageFileIsSeenThroughWhereItIsTransparent) {
     EXPECT_EQ(image.atPoint(200, 200), Color4B(255, 0, 0, 255));
     EXPECT_EQ(image.atPoint(170, 230), Color4B(0, 0, 255, 255));
     EXPECT_EQ(image.atPoint(245, 200), Color4B(255, 0, 0, 255));  // beyond the picture
+}
+
+// The card's centre, below where its name is written.
+TEST_F(CaptureTest, ANodesColourTintsItsPictureAndItsOpacityFadesIt) {
+    lumen::Node* card = lumen::Director::getInstance()->getRunningScene()->getChildren()[1];
+    const Color4B plain = lumen::RasterPainter::colorForFrame("card.png");
+    const struct {
+        lumen::Color3B color;
+        uint8_t opacity;
+        Color4B expected;
+    } cases[] = {
+        {{255, 128, 0}, 255, {plain.r, static_cast<uint8_t>(plain.g * 128 / 255), 0, 255}},
+        {{255, 255, 255},
+         128,
+         {static_cast<uint8_t>((plain.r * 128 + 255 * 127) / 255),
+          static_cast<uint8_t>(plain.g * 128 / 255), static_cast<uint8_t>(plain.b * 128 / 255),
+          255}},
+    };
+    for (const auto& c : cases) {
+        card->setColor(c.color);
+        card->setOpacity(c.opacity);
+        ASSERT_TRUE(lumen::renderSceneToPng(path("looks.png")));
+        Image image;
+        ASSERT_TRUE(readPng(path("looks.png"), image));
+        EXPECT_EQ(image.atPoint(100, 300), c.expected) << int(c.opacity);
+    }
+}
+
+TEST_F(CaptureTest, ASpriteWithTheGreyProgramIsGrey) {
+    auto* card = static_cast<lumen::Sprite*>(
+        lumen::Director::getInstance()->getRunningScene()->getChildren()[1]);
+    ShaderFunction::graySprite(card);
+    ASSERT_TRUE(lumen::renderSceneToPng(path("grey.png")));
+    Image image;
+    ASSERT_TRUE(readPng(path("grey.png"), image));
+    const Color4B plain = lumen::RasterPainter::colorForFrame("card.png");
+    const auto grey = static_cast<uint8_t>((299 * plain.r + 587 * plain.g + 114 * plain.b) / 1000);
+    EXPECT_EQ(image.atPoint(100, 300), Color4B(grey, grey, grey, 255));
 }
 
 TEST_F(CaptureTest, CallsBackOnTheNextFrameWithThePath) {
@@ -165,7 +209,8 @@ TEST_F(CaptureTest, RenderTextureSavesTheSceneWithAlpha) {
     texture->end();
     ASSERT_TRUE(texture->saveToFile("screenshot.png"));
     Image image;
-    ASSERT_TRUE(readPng(lumen::FileUtils::getInstance()->getWritablePath() + "screenshot.png", image));
+    ASSERT_TRUE(
+        readPng(lumen::FileUtils::getInstance()->getWritablePath() + "screenshot.png", image));
     EXPECT_EQ(image.width, 640u);
     EXPECT_EQ(image.height, 960u);
     EXPECT_EQ(lumen::RenderTexture::create(0, 10), nullptr);
@@ -186,9 +231,9 @@ TEST(RasterPainterTest, DrawsTextWithAFontOrABox) {
 TEST(RasterPainterTest, DrawsALabelWhereItsAlignmentsPutIt) {
     lumen::RasterPainter painter(400, 80, 2.f);
     painter.clear({0, 0, 0, 255});
-    lumen::Label* label = lumen::Label::createWithTTF("ab", "font.ttf", 20, lumen::Size(200, 40),
-                                                      lumen::TextHAlignment::RIGHT,
-                                                      lumen::TextVAlignment::BOTTOM);
+    lumen::Label* label =
+        lumen::Label::createWithTTF("ab", "font.ttf", 20, lumen::Size(200, 40),
+                                    lumen::TextHAlignment::RIGHT, lumen::TextVAlignment::BOTTOM);
     label->setAnchorPoint(Vec2(0, 0));
     label->setTextColor({255, 255, 255, 255});
     painter.paint(*label);
@@ -203,6 +248,76 @@ TEST(RasterPainterTest, DrawsALabelWhereItsAlignmentsPutIt) {
     }
     EXPECT_GT(lit, 20);
     EXPECT_EQ(stray, 0);
+}
+
+// A name that does not fit shows its start, clipped to the picture; light over a dark picture,
+// dark over a light one.
+TEST(RasterPainterTest, WritesTheFrameNameInsideThePicture) {
+    lumen::RasterPainter probe(1, 1, 1.f);
+    if (!probe.hasFont()) GTEST_SKIP() << "no font installed";
+    const std::string white = std::filesystem::temp_directory_path() / "morrowvane-white.png";
+    std::vector<uint8_t> texels(4 * 4 * 4, 255);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png.height = 4;
+    png.format = PNG_FORMAT_RGBA;
+    ASSERT_TRUE(png_image_write_to_file(&png, white.c_str(), 0, texels.data(), 0, nullptr));
+
+    const Color4B red(255, 0, 0, 255);
+    const Vec2 quad[4] = {{10, 10}, {30, 10}, {30, 20}, {10, 20}};  // pixels 20..59 x 20..39
+    const lumen::PictureLook black{lumen::Color3B(0, 0, 0), 255, false};
+    const lumen::PictureLook plain;
+    // The pixels inside the picture that are not its own colour, and those outside it that are
+    // no longer the background.
+    struct Count {
+        int text = 0, stray = 0;
+    };
+    auto count = [&](const lumen::RasterPainter& painter, const Color4B& own) {
+        Count n;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const Color4B p = painter.pixelAt(x, y);
+                const bool inside = x >= 21 && x < 59 && y >= 21 && y < 39;  // inside the edge
+                const bool outside = x < 20 || x >= 60 || y < 20 || y >= 40;
+                if (inside && p != own) ++n.text;
+                if (outside && p != red) ++n.stray;
+            }
+        return n;
+    };
+    lumen::RasterPainter dark(100, 60, 2.f);
+    dark.clear(red);
+    dark.lookedPicture(quad, "a_much_longer_name_than_fits.png", black);
+    const Count onDark = count(dark, Color4B(0, 0, 0, 255));
+    EXPECT_GT(onDark.text, 20);
+    EXPECT_EQ(onDark.stray, 0);
+    bool lightText = false;
+    for (int y = 20; y < 40; ++y)
+        for (int x = 20; x < 60; ++x) lightText = lightText || dark.pixelAt(x, y).g > 128;
+    EXPECT_TRUE(lightText);
+
+    lumen::RasterPainter light(100, 60, 2.f);
+    light.clear(red);
+    light.lookedImage(quad, white, "white.png", plain);
+    const Count onLight = count(light, Color4B(255, 255, 255, 255));
+    EXPECT_GT(onLight.text, 10);
+    EXPECT_EQ(onLight.stray, 0);
+    bool darkText = false;
+    for (int y = 20; y < 40; ++y)
+        for (int x = 20; x < 60; ++x) darkText = darkText || light.pixelAt(x, y).g < 100;
+    EXPECT_TRUE(darkText);
+    std::filesystem::remove(white);
+
+    // The name is written without ".png".
+    auto pixels = [&](const std::string& name) {
+        lumen::RasterPainter painter(100, 60, 2.f);
+        painter.lookedPicture(quad, name, black);
+        std::vector<Color4B> all;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) all.push_back(painter.pixelAt(x, y));
+        return all;
+    };
+    EXPECT_EQ(pixels("door.png"), pixels("door"));
+    EXPECT_NE(pixels("door.png"), pixels("dot"));
 }
 
 }  // namespace

@@ -147,8 +147,8 @@ TEST_F(Widgets, ModalLayerSwallowsTouchesBeneathWhileItsOwnButtonsWork) {
     ModalLayer* modal = ModalLayer::create();
     scene->addChild(modal, 1000);
     int own = 0;
-    MenuItemSpriteFrame* close = MenuItemSpriteFrame::create(
-        "core_btn.png", "core_btn_on.png", [&own](lumen::RefCounted*) { ++own; });
+    MenuItemSpriteFrame* close = MenuItemSpriteFrame::create("core_btn.png", "core_btn_on.png",
+                                                             [&own](lumen::RefCounted*) { ++own; });
     lumen::Menu* menu = lumen::Menu::create(close);
     menu->setPosition(lumen::Vec2::ZERO);
     close->setPosition(lumen::Vec2(160.f, 100.f));
@@ -179,13 +179,16 @@ TEST_F(Widgets, AModalLayerAboveAnotherBlocksTheFirstOnesButtons) {
 }
 
 TEST_F(Widgets, AnimationsCountUpOrDownAndKeepTheLastFrame) {
-    for (int i = 1; i <= 5; ++i) coretest::addFrame("core_anim_" + std::to_string(i) + ".png", 10, 10);
+    for (int i = 1; i <= 5; ++i)
+        coretest::addFrame("core_anim_" + std::to_string(i) + ".png", 10, 10);
     const struct {
         int first, last;
         std::vector<std::string> shown;
     } cases[] = {
-        {1, 5, {"core_anim_1.png", "core_anim_2.png", "core_anim_3.png", "core_anim_4.png",
-                "core_anim_5.png"}},
+        {1,
+         5,
+         {"core_anim_1.png", "core_anim_2.png", "core_anim_3.png", "core_anim_4.png",
+          "core_anim_5.png"}},
         {3, 1, {"core_anim_3.png", "core_anim_2.png", "core_anim_1.png"}},
         {4, 4, {"core_anim_4.png"}},
         // Frames missing from the cache are passed over.
@@ -194,8 +197,8 @@ TEST_F(Widgets, AnimationsCountUpOrDownAndKeepTheLastFrame) {
     for (const auto& c : cases) {
         lumen::Sprite* sprite = lumen::Sprite::create();
         scene->addChild(sprite);
-        lumen::Animate* animate = AnimateCreator::createAnimate("core_anim_%d.png", c.first,
-                                                                c.last, 0.1f);
+        lumen::Animate* animate =
+            AnimateCreator::createAnimate("core_anim_%d.png", c.first, c.last, 0.1f);
         EXPECT_FLOAT_EQ(animate->getDuration(), 0.1f * static_cast<float>(c.shown.size()));
         sprite->runAction(animate);
         std::vector<std::string> seen;
@@ -228,6 +231,34 @@ TEST_F(Widgets, SetNodeFrameNameShowsTheFrameOnTheNextFrame) {
               "core_btn_off.png");
 
     ShaderFunction::graySprite(nullptr);
+}
+
+TEST(GraySprite, BindsLinksAndUpdatesTheGreyProgramThenSetsIt) {
+    host::Harness harness;  // the build's stand-in assets, "gray.vsh" and "gray.fsh" among them
+    coretest::addFrame("core_btn.png", 40, 20);
+    lumen::Sprite* sprite = lumen::Sprite::createWithSpriteFrameName("core_btn.png");
+    ShaderFunction::graySprite(sprite);
+    const lumen::ShaderProgram* program = sprite->getShaderProgram();
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(program->getOperations(),
+              (std::vector<std::string>{"bind a_position 0", "bind a_color 1", "bind a_texCoord 2",
+                                        "link", "update uniforms"}));
+    EXPECT_TRUE(program->isLinked());
+    EXPECT_TRUE(program->drawsGrey());
+    for (const char* attribute : {"a_position", "a_color", "a_texCoord"})
+        EXPECT_NE(program->getVertexSource().find(attribute), std::string::npos) << attribute;
+}
+
+TEST(GraySprite, LeavesTheSpriteAloneWithoutTheShaderFiles) {
+    host::HarnessOptions options;
+    options.assetRoot = "/nonexistent-assets";
+    host::Harness harness(options);
+    coretest::addFrame("core_btn.png", 40, 20);
+    lumen::Sprite* sprite = lumen::Sprite::createWithSpriteFrameName("core_btn.png");
+    lumen::ShaderProgram* own = lumen::ShaderProgram::create("v", "f");
+    sprite->setShaderProgram(own);
+    ShaderFunction::graySprite(sprite);
+    EXPECT_EQ(sprite->getShaderProgram(), own);
 }
 
 TEST_F(Widgets, MeterFillsFromTheLeftClampedToTheRange) {

@@ -82,6 +82,17 @@ TEST_F(ActionsTest, EndValuesAreExact) {
         {"EaseBounceOut",
          [] { return EaseBounceOut::create(MoveTo::create(0.1f, Vec2(9.9f, 0.7f))); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(9.9f, 0.7f)); }},
+        // Each part ends on its own exact end before the next starts from there.
+        {"Sequence",
+         [] {
+             return Sequence::create(MoveBy::create(0.1f, Vec2(0.2f, 3.3f)),
+                                     MoveBy::create(0.15f, Vec2(0.7f, -1.1f)),
+                                     RotateBy::create(0.05f, 0.3f));
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), Vec2((0.1f + 0.2f) + 0.7f, (0.1f + 3.3f) + -1.1f));
+             EXPECT_EQ(n->getRotation(), 10.f + 0.3f);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,6 +158,7 @@ TEST_F(ActionsTest, CallbacksMayStopOrRemoveTheirOwnTarget) {
     const std::vector<Case> cases = {
         {"stop all actions", [](Node* n, Action*) { n->stopAllActions(); }, false},
         {"stop the action itself", [](Node* n, Action* a) { n->stopAction(a); }, false},
+        {"stop it by its tag", [](Node* n, Action* a) { n->stopActionByTag(a->getTag()); }, false},
         {"remove from parent", [](Node* n, Action*) { n->removeFromParent(); }, true},
     };
     for (const Case& c : cases) {
@@ -159,6 +171,7 @@ TEST_F(ActionsTest, CallbacksMayStopOrRemoveTheirOwnTarget) {
         seq = Sequence::create(
             DelayTime::create(0.05f), CallFuncN::create([&](Node* t) { c.inCallback(t, seq); }),
             CallFunc::create([&] { ++after; }), MoveBy::create(0.1f, Vec2(5.f, 0.f)));
+        seq->setTag(3);
         n->runAction(seq);
         frames(20);
         EXPECT_EQ(after, 0);
@@ -178,6 +191,41 @@ TEST_F(ActionsTest, CallbacksMayStopOrRemoveTheirOwnTarget) {
     EXPECT_EQ(after, 0);
     EXPECT_EQ(n->getParent(), nullptr);
     n->release();
+}
+
+// Run on a node that is not in the tree yet, an action starts from where the node is when it
+// enters, not from where it was when the action was run.
+TEST_F(ActionsTest, ActionsRunBeforeTheNodeEntersStartFromItsStateAtEntry) {
+    struct Case {
+        const char* name;
+        std::function<FiniteTimeAction*()> make;
+        std::function<void(Node*)> placeAfterRunning;
+        std::function<void(Node*)> check;
+    };
+    const std::vector<Case> cases = {
+        {"MoveBy", [] { return MoveBy::create(0.1f, Vec2(10.f, 0.f)); },
+         [](Node* n) { n->setPosition(50.f, 50.f); },
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(60.f, 50.f)); }},
+        {"ScaleBy", [] { return ScaleBy::create(0.1f, 2.f); }, [](Node* n) { n->setScale(3.f); },
+         [](Node* n) { EXPECT_EQ(n->getScale(), 6.f); }},
+        {"RotateBy", [] { return RotateBy::create(0.1f, 30.f); },
+         [](Node* n) { n->setRotation(10.f); }, [](Node* n) { EXPECT_EQ(n->getRotation(), 40.f); }},
+        {"TintTo halfway", [] { return TintTo::create(0.2f, 0, 0, 0); },
+         [](Node* n) { n->setColor(Color3B(200, 100, 50)); },
+         [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(100, 50, 25)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* n = Node::create();
+        n->retain();
+        n->runAction(c.make());
+        frames(2);  // waits while the node is out of the tree
+        c.placeAfterRunning(n);
+        scene_->addChild(n);
+        n->release();
+        frames(6);
+        c.check(n);
+    }
 }
 
 TEST_F(ActionsTest, RepeatForeverRestartsCarryingSurplus) {

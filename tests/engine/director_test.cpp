@@ -1,4 +1,7 @@
 // The director: view policy, scene replacement, the fade, pause and the frame loop.
+#include <algorithm>
+#include <memory>
+
 #include "engine_fixture.h"
 
 using namespace lumen;
@@ -108,11 +111,11 @@ TEST_F(DirectorTest, FadeEntersAtItsStartAndHandsOverAtItsEnd) {
     EXPECT_FALSE(hub()->isTouchEnabled());
 
     log.clear();
-    frames(29);  // 0.4833 s of fading
+    frames(28);  // 0.4833 s of fading: the fade counts the frame it started in
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(outTicker->steps, 30);  // both scenes' actions keep running
-    EXPECT_EQ(inTicker->steps, 30);   // run before the fade began: stepped from its first frame
-    frames(1);  // 0.5 s: the end
+    EXPECT_EQ(outTicker->steps, 29);  // both scenes' actions keep running
+    EXPECT_EQ(inTicker->steps, 29);   // run before the fade began: stepped from its first frame
+    frames(1);                        // 0.5 s: the end
     EXPECT_EQ(log, (Log{"out exit", "out cleanup", "~out", "in entered"}));
     EXPECT_EQ(director()->getRunningScene(), incoming);
     EXPECT_EQ(incoming->getParent(), nullptr);
@@ -121,7 +124,7 @@ TEST_F(DirectorTest, FadeEntersAtItsStartAndHandsOverAtItsEnd) {
     EXPECT_TRUE(hub()->isTouchEnabled());
     EXPECT_EQ(outTicker->stops, 1);
     frames(1);
-    EXPECT_EQ(inTicker->steps, 32);
+    EXPECT_EQ(inTicker->steps, 31);
     outTicker->release();
 }
 
@@ -162,8 +165,147 @@ TEST_F(DirectorTest, ReplacingOrResettingDuringAFadeTearsDownBothScenes) {
     frames(2);
     log.clear();
     Director::reset();
-    EXPECT_EQ(log, (Log{"d exit-started", "c exit", "c cleanup", "d exit", "d cleanup", "~c",
-                        "~d"}));
+    EXPECT_EQ(log,
+              (Log{"d exit-started", "c exit", "c cleanup", "d exit", "d cleanup", "~c", "~d"}));
+}
+
+TEST_F(DirectorTest, AChangeToASceneAlreadyInUseIsRefusedWithOneLogLine) {
+    struct Case {
+        const char* what;
+        // Answers the scene asked for, given the one running and the one a fade brings in.
+        std::function<Scene*(Scene* running, Scene* incoming)> ask;
+        bool fading;  // asked while a fade to the incoming scene runs
+    };
+    const std::vector<Case> cases = {
+        {"the running scene", [](Scene* running, Scene*) { return running; }, false},
+        {"a fade to the running scene",
+         [](Scene* running, Scene*) { return FadeTransition::create(0.3f, running); }, false},
+        {"the scene a fade brings in", [](Scene*, Scene* incoming) { return incoming; }, true},
+        {"another fade to it",
+         [](Scene*, Scene* incoming) { return FadeTransition::create(0.3f, incoming); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene* running = Scene::create();
+        director()->replaceScene(running);
+        frames(1);
+        Scene* incoming = Scene::create();
+        if (c.fading) {
+            director()->replaceScene(FadeTransition::create(0.5f, incoming));
+            frames(5);
+        }
+        Scene* stays = c.fading ? incoming : running;
+        Ticker* ticker = Ticker::create();
+        stays->runAction(ticker);
+        log.clear();
+        listenOn(stays, &log, "stays");
+
+        setLogEnabled(true);
+        ::testing::internal::CaptureStderr();
+        director()->replaceScene(c.ask(running, incoming));
+        frames(40);
+        const std::string logged = ::testing::internal::GetCapturedStderr();
+        setLogEnabled(false);
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
+        EXPECT_EQ(director()->getRunningScene(), stays);
+        EXPECT_TRUE(stays->isRunning());
+        EXPECT_EQ(ticker->steps, 40);
+        hub()->dispatchTouchBegan(0, Vec2(10, 10));
+        hub()->dispatchTouchEnded(0, Vec2(10, 10));
+        EXPECT_EQ(log, (Log{"stays began", "stays ended"}));
+    }
+}
+
+TEST_F(DirectorTest, AFadeStartedBeforeAPauseStillEndsAndGivesTouchesBack) {
+    runScene();
+    Scene* incoming = Scene::create();
+    listenOn(incoming, &log, "in");
+    Ticker* ticker = Ticker::create();
+    incoming->runAction(ticker);
+    director()->replaceScene(FadeTransition::create(0.25f, incoming));
+    frames(1);
+    director()->pause();
+    frames(15);
+    EXPECT_EQ(director()->getRunningScene(), incoming);
+    EXPECT_TRUE(hub()->isTouchEnabled());
+    EXPECT_EQ(ticker->steps, 1) << "the scenes' own actions stay paused";
+    hub()->dispatchTouchBegan(0, Vec2(10, 10));
+    EXPECT_EQ(log, (Log{"in began"}));
+}
+
+// Whether a scene comes by run or by replace, what it starts in its enter hook first runs in
+// the first frame after it entered.
+TEST_F(DirectorTest, WhatASceneStartsInItsEnterHookFirstRunsInItsFirstFrameByRunOrByReplace) {
+    class Starting : public Scene {
+    public:
+        static Starting* create() { return finishCreate(new Starting(), true); }
+        void onEnter() override {
+            Scene::onEnter();
+            runAction(ticker);
+            scheduleUpdate();
+        }
+        void update(float) override { ++updates; }
+        Ticker* ticker = Ticker::create();
+        int updates = 0;
+    };
+    Starting* byRun = Starting::create();
+    director()->runWithScene(byRun);
+    frames(1);
+    EXPECT_EQ(byRun->ticker->steps, 1);
+    EXPECT_EQ(byRun->updates, 1);
+    Starting* byReplace = Starting::create();
+    director()->replaceScene(byReplace);
+    frames(1);
+    EXPECT_EQ(byReplace->ticker->steps, 1);
+    EXPECT_EQ(byReplace->updates, 1);
+}
+
+TEST_F(DirectorTest, TearingDownReleasesUnrunWorkAndEmptiesTheFrameCache) {
+    runScene();
+    // Each node is held only by what is queued: a function, and a capture still waiting for
+    // its frame. They go while the director's subsystems are still there for them.
+    int releasedWithTheDirector = 0;
+    auto heldNode = [&](const char* name) {
+        NodeProbe* node = NodeProbe::create(name, &log);
+        node->retain();
+        return std::shared_ptr<Node>(node, [&releasedWithTheDirector](Node* n) {
+            if (Director::getExistingInstance()) ++releasedWithTheDirector;
+            n->release();
+        });
+    };
+    {
+        const std::shared_ptr<Node> queued = heldNode("queued");
+        const std::shared_ptr<Node> captured = heldNode("captured");
+        director()->runOnGameThread([queued] {});
+        captureScreen([captured](bool, const std::string&) {}, "never.png");
+    }
+    SpriteFrame* frame = SpriteFrame::create("f.png", "t.png", Size(2, 2));
+    frame->retain();
+    SpriteFrameCache::getInstance()->addSpriteFrame(frame, "f.png");
+
+    Director::reset();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "~queued"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "~captured"), 1);
+    EXPECT_EQ(releasedWithTheDirector, 2);
+    EXPECT_EQ(Director::getExistingInstance(), nullptr);
+    EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame("f.png"));
+    EXPECT_EQ(frame->getReferenceCount(), 1u);
+    frame->release();
+}
+
+TEST_F(DirectorTest, NodesOutlivingAResetDoNotBringADirectorBack) {
+    Layer* layer = Layer::create();
+    layer->setAccelerometerEnabled(true);
+    Node* tree = Node::create();
+    tree->addChild(Menu::create());
+    tree->addChild(layer);
+    tree->retain();
+    runScene()->addChild(tree);
+    Device::setAccelerometerEnabled(false);
+
+    Director::reset();
+    tree->release();
+    EXPECT_EQ(Director::getExistingInstance(), nullptr);
 }
 
 TEST_F(DirectorTest, PauseStopsActionsUpdatesAndTimersButNotTheQueueTouchesOrEvents) {

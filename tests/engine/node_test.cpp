@@ -1,5 +1,7 @@
 // Scene-graph nodes: ownership, child order, tags, transforms, life cycle and drawing order.
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include "engine_fixture.h"
 
@@ -76,12 +78,28 @@ TEST_F(NodeTest, BoundingBoxIsTheContentRectangleThroughTheLocalTransform) {
     const BoxCase cases[] = {
         {"plain", {10, 20}, {0, 0}, {30, 40}, 1, 1, 0, false, {10, 20, 30, 40}},
         {"centred anchor", {100, 100}, {0.5f, 0.5f}, {30, 40}, 1, 1, 0, false, {85, 80, 30, 40}},
-        {"scaled about the anchor", {100, 100}, {0.5f, 0.5f}, {30, 40}, 2, 0.5f, 0, false,
+        {"scaled about the anchor",
+         {100, 100},
+         {0.5f, 0.5f},
+         {30, 40},
+         2,
+         0.5f,
+         0,
+         false,
          {70, 90, 60, 20}},
         {"clockwise quarter turn", {0, 0}, {0, 0}, {20, 10}, 1, 1, 90, false, {0, -20, 10, 20}},
-        {"half turn about the middle", {50, 50}, {0.5f, 0.5f}, {20, 10}, 1, 1, 180, false,
+        {"half turn about the middle",
+         {50, 50},
+         {0.5f, 0.5f},
+         {20, 10},
+         1,
+         1,
+         180,
+         false,
          {40, 45, 20, 10}},
         {"anchor ignored", {10, 20}, {0.5f, 0.5f}, {30, 40}, 1, 1, 0, true, {10, 20, 30, 40}},
+        // Scaled first (40 x 10), then turned: turned first it would be 20 wide, 20 high.
+        {"scaled then turned", {0, 0}, {0, 0}, {20, 10}, 2, 1, 90, false, {0, -40, 10, 40}},
     };
     for (const BoxCase& c : cases) {
         Node* node = Node::create();
@@ -105,6 +123,31 @@ TEST_F(NodeTest, RotationIsClockwise) {
     const Vec2 p = node->getNodeToParentTransform().apply(Vec2(10, 0));
     EXPECT_NEAR(p.x, 10 * std::cos(0.5235988f), 1e-4);
     EXPECT_LT(p.y, 0.f);  // (1, 0) turns down on a y-up screen
+}
+
+TEST_F(NodeTest, ARectangleHoldsItsEdgesAndCorners) {
+    const Rect r(10, 20, 30, 40);
+    struct Case {
+        Vec2 p;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{10, 20}, true},      {{40, 60}, true},      {{10, 60}, true},     {{40, 20}, true},
+        {{25, 20}, true},      {{10, 40}, true},      {{9.99f, 40}, false}, {{40.01f, 40}, false},
+        {{25, 19.99f}, false}, {{25, 60.01f}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(r.containsPoint(c.p), c.inside) << c.p.x << "," << c.p.y;
+}
+
+TEST_F(NodeTest, QuarterTurnsAreExactAndAnAngleThatIsNotFiniteGivesNoNumber) {
+    const Transform quarter = Transform::rotation(-270.f);  // three quarters back: one forward
+    EXPECT_EQ(quarter.apply(Vec2(10, 0)), Vec2(0, -10));
+    EXPECT_EQ(Transform::rotation(7200.f).apply(Vec2(3, 4)), Vec2(3, 4));
+    for (float angle : {INFINITY, -INFINITY, NAN}) {
+        const Transform t = Transform::rotation(angle);
+        EXPECT_TRUE(std::isnan(t.a) && std::isnan(t.b) && std::isnan(t.c) && std::isnan(t.d))
+            << angle;
+    }
 }
 
 TEST_F(NodeTest, SpaceConversionsGoThroughEveryAncestor) {
@@ -162,9 +205,9 @@ TEST_F(NodeTest, HooksRunParentFirstAndChildrenAddedToARunningParentEnterAtOnce)
     scene->addChild(a);
     a->release();
     a->removeFromParent();  // with cleanup
-    EXPECT_EQ(log, (Log{"a enter", "a1 enter", "a entered", "a1 entered", "a exit-started",
-                        "a1 exit-started", "a exit", "a1 exit", "a cleanup", "a1 cleanup", "~a",
-                        "~a1"}));
+    EXPECT_EQ(
+        log, (Log{"a enter", "a1 enter", "a entered", "a1 entered", "a exit-started",
+                  "a1 exit-started", "a exit", "a1 exit", "a cleanup", "a1 cleanup", "~a", "~a1"}));
 }
 
 TEST_F(NodeTest, AChildAddedBeforeItsParentFinishedEnteringFinishesOnceWithIt) {
@@ -255,9 +298,9 @@ TEST_F(NodeTest, VisitDrawsVisibleNodesInDrawingOrderWithCascadedOpacity) {
 
     RecordingPainter painter;
     root->visit(painter);
-    EXPECT_EQ(log, (Log{"draw back 128 at 10,10", "draw root 128 at 10,10",
-                        "draw front 128 at 15,10", "draw grandchild 255 at 15,10",
-                        "draw lifted 255 at 10,10"}));
+    EXPECT_EQ(log,
+              (Log{"draw back 128 at 10,10", "draw root 128 at 10,10", "draw front 128 at 15,10",
+                   "draw grandchild 255 at 15,10", "draw lifted 255 at 10,10"}));
     EXPECT_EQ(front->getDisplayedOpacity(), 128);
     EXPECT_EQ(grandchild->getDisplayedOpacity(), 255);
 }
@@ -286,6 +329,40 @@ TEST_F(NodeTest, ShaderSlotHoldsAReference) {
     EXPECT_EQ(program->getReferenceCount(), before + 1);
     node->setShaderProgram(nullptr);
     EXPECT_EQ(program->getReferenceCount(), before);
+}
+
+// Each node's clean-up costs what it owns: 8000 nodes took a third of a second when each one
+// searched every action, timer and listener.
+TEST_F(NodeTest, ALargeSubtreeLeavesInTimeProportionalToItsSize) {
+    Scene* scene = runScene();
+    auto family = [&](int size) {
+        Node* root = Node::create();
+        scene->addChild(root);
+        for (int i = 0; i < size; ++i) {
+            Node* node = Node::create();
+            root->addChild(node);
+            node->schedule([](float) {}, 1.f, "tick");
+            node->runAction(RepeatForever::create(DelayTime::create(1.f)));
+            auto* listener = TouchOneByOneListener::create();
+            hub()->addListenerWithSceneGraphPriority(listener, node);
+        }
+        frames(1);
+        return root;
+    };
+    auto millisecondsOf = [](const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    constexpr int kSize = 8000;
+    Node* whole = family(kSize);
+    EXPECT_LT(millisecondsOf([&] { whole->removeFromParent(); }), 100.0);
+    Node* parent = family(kSize);
+    EXPECT_LT(millisecondsOf([&] { parent->removeAllChildren(); }), 100.0);
+    EXPECT_EQ(hub()->getListenerCount(), 0u);
+    frames(1);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
 }
 
 TEST_F(NodeTest, ADestroyedNodeTakesItsActionsSchedulesAndListenersWithIt) {

@@ -132,7 +132,7 @@ TEST_F(TouchTest, SeveralFingersAreTrackedByIdentifier) {
     EXPECT_EQ(left->getChildrenCount(), 0u);
 }
 
-TEST_F(TouchTest, ListenersAddedOrRemovedDuringADispatchTakeEffectAfterIt) {
+TEST_F(TouchTest, ARemovedListenerHearsNothingMoreAtOnceAndAnAddedOneJoinsAfterTheDispatch) {
     Node* front = Node::create();
     Node* back = Node::create();
     scene_->addChild(back);
@@ -153,6 +153,130 @@ TEST_F(TouchTest, ListenersAddedOrRemovedDuringADispatchTakeEffectAfterIt) {
     hub()->removeListener(frontListener);
     hub()->dispatchTouchBegan(1, Vec2(5, 5));
     EXPECT_EQ(log_, (Log{"added began 1"}));
+}
+
+TEST_F(TouchTest, AListenerRemovedAndAddedAgainInOneDispatchIsRegisteredOnce) {
+    Node* node = Node::create();
+    scene_->addChild(node);
+    TouchOneByOneListener* again = listener("again", true, false);
+    hub()->addListenerWithSceneGraphPriority(again, node);
+    const unsigned references = again->getReferenceCount();
+    const size_t count = hub()->getListenerCount();
+    auto* first = TouchOneByOneListener::create();
+    first->onTouchBegan = [&](Touch*, Event*) {
+        hub()->removeListener(again);
+        hub()->addListenerWithSceneGraphPriority(again, node);
+        return false;
+    };
+    hub()->addListenerWithFixedPriority(first, -1);
+    tap(0);
+    EXPECT_TRUE(log_.empty()) << "added again during the dispatch: it joins after it";
+    hub()->removeListener(first);
+
+    tap(1);
+    EXPECT_EQ(log_, (Log{"again began 1", "again ended 1"}));
+    EXPECT_EQ(again->getReferenceCount(), references);
+    EXPECT_EQ(hub()->getListenerCount(), count);
+    hub()->removeListener(again);
+    log_.clear();
+    tap(2);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(hub()->getListenerCount(), count - 1);
+}
+
+// The front listener ends finger 0 from inside its began callback: the touch it was given is
+// over, so the listener behind is not asked about it and holds no claim on it afterwards.
+TEST_F(TouchTest, ACallbackThatEndsItsOwnFingerEndsThePhaseThere) {
+    struct Case {
+        const char* what;
+        std::function<void(EventHub*)> endFinger;
+        Log during;  // the first touch, and what the callback's own dispatches delivered
+    };
+    const std::vector<Case> cases = {
+        {"touch turned off", [](EventHub* h) { h->setTouchEnabled(false); }, {"front began 0"}},
+        {"ended", [](EventHub* h) { h->dispatchTouchEnded(0, Vec2(5, 5)); }, {"front began 0"}},
+        {"cancelled",
+         [](EventHub* h) { h->dispatchTouchCancelled(0, Vec2(5, 5)); },
+         {"front began 0"}},
+        {"began again",
+         [](EventHub* h) { h->dispatchTouchBegan(0, Vec2(6, 6)); },
+         {"front began 0", "front began 0", "behind began 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene* scene = Scene::create();
+        director()->replaceScene(scene);
+        frames(1);
+        bool ended = false;
+        auto* behind = listener("behind", true, false);
+        Node* back = Node::create();
+        scene->addChild(back);
+        hub()->addListenerWithSceneGraphPriority(behind, back);
+        Node* front = Node::create();
+        scene->addChild(front);
+        auto* frontListener = TouchOneByOneListener::create();
+        frontListener->onTouchBegan = [&](Touch* t, Event*) {
+            log_.push_back("front began " + std::to_string(t->getId()));
+            if (!ended) {
+                ended = true;
+                c.endFinger(hub());
+            }
+            return false;
+        };
+        hub()->addListenerWithSceneGraphPriority(frontListener, front);
+        log_.clear();
+        hub()->dispatchTouchBegan(0, Vec2(5, 5));
+        EXPECT_EQ(log_, c.during);
+
+        hub()->setTouchEnabled(true);
+        hub()->dispatchTouchEnded(0, Vec2(5, 5));
+        log_.clear();
+        tap(0);
+        EXPECT_EQ(log_, (Log{"front began 0", "behind began 0", "behind ended 0"}));
+        EXPECT_EQ(hub()->getActiveTouchCount(), 0u);
+    }
+}
+
+// The order is kept between touches: each kind of change to the tree must still reach it.
+TEST_F(TouchTest, TheOrderFollowsEveryChangeOfTheTreeAfterATouchHasUsedIt) {
+    // a and b are siblings, a drawn first; empty nodes stand behind and in front of them.
+    struct Case {
+        const char* what;
+        std::function<void(Node* a, Node* b, Node* back, Node* front)> change;
+    };
+    auto moveTo = [](Node* node, Node* parent) {
+        node->retain();
+        node->removeFromParentAndCleanup(false);
+        parent->addChild(node);
+        node->release();
+    };
+    const std::vector<Case> cases = {
+        {"a raised among its siblings", [](Node* a, Node*, Node*, Node*) { a->setLocalZOrder(5); }},
+        {"a given a global order", [](Node* a, Node*, Node*, Node*) { a->setGlobalZOrder(1.f); }},
+        {"a moved in front", [&](Node* a, Node*, Node*, Node* front) { moveTo(a, front); }},
+        {"b moved behind", [&](Node*, Node* b, Node* back, Node*) { moveTo(b, back); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene* scene = Scene::create();
+        director()->replaceScene(scene);
+        frames(1);
+        Node* back = Node::create();
+        scene->addChild(back);
+        Node* parent = Node::create();
+        scene->addChild(parent);
+        Node* front = Node::create();
+        scene->addChild(front);
+        Node* a = touchable("a", false, false, parent);
+        Node* b = touchable("b", false, false, parent);
+        log_.clear();
+        tap(0);
+        EXPECT_EQ(log_, (Log{"b began 0", "a began 0"}));
+        c.change(a, b, back, front);
+        log_.clear();
+        tap(1);
+        EXPECT_EQ(log_, (Log{"a began 1", "b began 1"}));
+    }
 }
 
 TEST_F(TouchTest, ANodeMayRemoveItselfFromItsOwnTouchCallback) {
@@ -195,10 +319,12 @@ TEST_F(TouchTest, CustomEventsGoByNameInRegistrationOrderWithUserData) {
         got.push_back("first " + std::to_string(*static_cast<int*>(e->getUserData())));
     });
     hub()->addCustomListener("other", [&](CustomEvent*) { got.push_back("other"); });
-    hub()->addCustomListener("go", [&](CustomEvent* e) { got.push_back("second " + e->getEventName()); });
+    hub()->addCustomListener("go",
+                             [&](CustomEvent* e) { got.push_back("second " + e->getEventName()); });
     Node* sleeping = Node::create();  // not running: its listener hears nothing
     hub()->addListenerWithSceneGraphPriority(
-        CustomEventListener::create("go", [&](CustomEvent*) { got.push_back("sleeping"); }), sleeping);
+        CustomEventListener::create("go", [&](CustomEvent*) { got.push_back("sleeping"); }),
+        sleeping);
     hub()->dispatchCustomEvent("go", &payload);
     EXPECT_EQ(got, (std::vector<std::string>{"first 42", "second go"}));
     hub()->removeCustomListeners("go");

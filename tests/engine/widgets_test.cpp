@@ -1,6 +1,7 @@
 // Sprites, sprite sheets, labels, menus and the progress bar on a real director.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,8 +93,16 @@ TEST_F(WidgetsTest, SpriteTakesTheFrameSizeAndKeepsItsFrameOnAnUnknownName) {
     sprite->setSpriteFrame("b.png");
     EXPECT_EQ(sprite->getFrameName(), "b.png");
     EXPECT_EQ(sprite->getContentSize(), Size(50.f, 30.f));
+    // One log line for a missing name, however often it is asked for.
+    setLogEnabled(true);
+    ::testing::internal::CaptureStderr();
     sprite->setSpriteFrame("nowhere.png");
     sprite->setSpriteFrame("nowhere.png");
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("nowhere.png"), nullptr);
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    setLogEnabled(false);
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
+    EXPECT_NE(logged.find("nowhere.png"), std::string::npos);
     EXPECT_EQ(sprite->getFrameName(), "b.png");
     EXPECT_EQ(sprite->getContentSize(), Size(50.f, 30.f));
 
@@ -225,7 +234,8 @@ TEST_F(WidgetsTest, LabelDrawsEachLineWhereItsAlignmentsPutIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.h));
-        Label* label = Label::createWithTTF("ab\nabcd", "font.ttf", 10.f, Size(100.f, 60.f), c.h, c.v);
+        Label* label =
+            Label::createWithTTF("ab\nabcd", "font.ttf", 10.f, Size(100.f, 60.f), c.h, c.v);
         label->setAnchorPoint(Vec2(0.f, 0.f));
         RecordingPainter painter;
         label->visit(painter);
@@ -302,6 +312,47 @@ TEST_F(MenuTest, PressLeaveReturnAndRelease) {
     EXPECT_EQ(log_.size(), 1u);
 }
 
+// The item activates only when the finger comes up over it, whatever moves came in between.
+TEST_F(MenuTest, OnlyAReleaseOverThePressedItemActivatesIt) {
+    struct Case {
+        const char* what;
+        std::vector<Vec2> moves;
+        Vec2 release;
+        std::vector<std::string> log;
+    };
+    const Vec2 onItem(100.f, 100.f), onOther(200.f, 100.f), away(150.f, 300.f);
+    const std::vector<Case> cases = {
+        {"released where pressed", {}, onItem, {"activate"}},
+        {"released away without a move", {}, away, {}},
+        {"released on another item without a move", {}, onOther, {}},
+        {"moved away and released there", {away}, away, {}},
+        {"moved away and back", {away, onItem}, onItem, {"activate"}},
+        {"moved onto the other item", {onOther}, onOther, {"other"}},
+    };
+    int id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log_.clear();
+        hub()->dispatchTouchBegan(id, onItem);
+        for (const Vec2& at : c.moves) hub()->dispatchTouchMoved(id, at);
+        hub()->dispatchTouchEnded(id, c.release);
+        ++id;
+        EXPECT_EQ(log_, c.log);
+        EXPECT_FALSE(item_->isSelected());
+        EXPECT_FALSE(other_->isSelected());
+    }
+}
+
+// Pop-ups pause the director and are closed through their menus.
+TEST_F(MenuTest, MenusAnswerWhileTheDirectorIsPaused) {
+    Director::getInstance()->pause();
+    frames(2);
+    hub()->dispatchTouchBegan(0, Vec2(100.f, 100.f));
+    hub()->dispatchTouchEnded(0, Vec2(100.f, 100.f));
+    EXPECT_EQ(log_, std::vector<std::string>{"activate"});
+    Director::getInstance()->resume();
+}
+
 TEST_F(MenuTest, ClaimsOnlyWhenEnabledVisibleAndAnItemIsHit) {
     struct Case {
         const char* name;
@@ -359,6 +410,14 @@ TEST_F(MenuTest, ToggleMovesItsIndexBeforeTheCallback) {
     EXPECT_EQ(seen, (std::vector<unsigned>{1, 2, 0}));
     EXPECT_EQ(toggle->getChildren().front(), toggle->getSelectedItem());
     EXPECT_EQ(toggle->getChildrenCount(), 1u);
+
+    // Disabled, it neither flips nor calls back, pressed or activated directly.
+    toggle->setEnabled(false);
+    hub()->dispatchTouchBegan(5, Vec2(100.f, 300.f));
+    hub()->dispatchTouchEnded(5, Vec2(100.f, 300.f));
+    toggle->activate();
+    EXPECT_EQ(toggle->getSelectedIndex(), 0u);
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST_F(MenuTest, SpriteItemShowsTheImageOfItsState) {

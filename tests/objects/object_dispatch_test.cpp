@@ -190,9 +190,10 @@ TEST_F(ObjectDispatchTest, StickWaitingForItsTapIsHitBesideItsText) {
     tapAt(beside);
     EXPECT_EQ(probeHits(), 1);
     lot->isMissKeyPending = true;
-    tapAt(beside);
-    EXPECT_EQ(probeHits(), 1);
     tapAt(beside + lumen::Vec2(0.f, text.height + 1.f));
+    EXPECT_EQ(probeHits(), 2);
+    // Last: the tap takes the offer, and the pop-up it opens swallows every later touch.
+    tapAt(beside);
     EXPECT_EQ(probeHits(), 2);
 }
 

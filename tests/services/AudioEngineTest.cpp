@@ -78,6 +78,31 @@ TEST_F(AudioEngineTest, MusicStateAndTraceFollowEachChange) {
     EXPECT_EQ(audio.getCalls().size(), 6u);
 }
 
+// A long play keeps a bounded record; the latest effects are still found by id.
+TEST_F(AudioEngineTest, TheRecordKeepsTheLatestCallsAndEffectsWithinItsBound) {
+    lumen::Trace::setSink(nullptr);
+    constexpr size_t kPlayed = 5 * AudioEngine::kKept + 7;
+    unsigned first = 0, last = 0;
+    for (size_t i = 0; i < kPlayed; ++i) {
+        last = audio.playEffect(i % 2 ? "SE_a.mp3" : "SE_b.mp3");
+        if (i == 0) first = last;
+    }
+    audio.stopEffect(last);
+    EXPECT_LE(audio.getCalls().size(), 2 * AudioEngine::kKept);
+    EXPECT_GE(audio.getCalls().size(), AudioEngine::kKept);
+    EXPECT_EQ(audio.getCalls().back(), "stopEffect " + std::to_string(last));
+    EXPECT_LE(audio.getEffects().size(), 2 * AudioEngine::kKept);
+    EXPECT_EQ(audio.getEffects().back().id, last);
+    EXPECT_EQ(audio.findEffect(first), nullptr) << "no longer kept";
+    for (unsigned id = last - AudioEngine::kKept + 1; id <= last; ++id) {
+        const AudioEngine::Effect* effect = audio.findEffect(id);
+        ASSERT_NE(effect, nullptr) << id;
+        EXPECT_EQ(effect->id, id);
+    }
+    EXPECT_EQ(audio.findEffect(last)->state, AudioEngine::EffectState::STOPPED);
+    EXPECT_EQ(audio.findEffect(last + 1), nullptr);
+}
+
 TEST_F(AudioEngineTest, VolumesStayWithinZeroAndOne) {
     audio.setBackgroundMusicVolume(1.7f);
     audio.setEffectsVolume(-0.2f);

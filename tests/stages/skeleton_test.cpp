@@ -315,13 +315,11 @@ TEST(SkeletonCopies, Stage3NativeAdHidesUnderThePopUpAndReturnsOnlyIfItWasShowin
 TEST(SkeletonCopies, Stage8CabinetItemsFlyInsideTheCabinetOfRoom1) {
     PlayScene play(8);
     ASSERT_TRUE(play.start());
-    lumen::Node* room1 = play.stage()->getChildByTag(2);
-    lumen::Node* cabinet = lumen::Node::create();
-    cabinet->setPosition(150.f, 220.f);
-    room1->addChild(cabinet, 3, 3);
-    ItemSprite* cucumber = ItemSprite::create(3, GItemType::Cucumber, true, false, {});
-    cabinet->addChild(cucumber, 99, 99);
-    expectFlightStaysOnTheSlot(play, cabinet, cucumber);
+    auto* stage = play.stageAs<GameStage8>();
+    ASSERT_NE(stage, nullptr);
+    lumen::Node* cabinet = stage->getChildByTag(2)->getChildByTag(3);
+    ASSERT_EQ(stage->cucumberItem->getParent(), cabinet);
+    expectFlightStaysOnTheSlot(play, cabinet, stage->cucumberItem);
 }
 
 TEST(SkeletonCopies, Stage7ParksTheCommentBoxAndTellsTheSceneAboutThePopUp) {

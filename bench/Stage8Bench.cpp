@@ -1,0 +1,86 @@
+// Stage 8 asks the Java side for the compass heading every frame, and for the microphone level
+// while it listens: a frame of it with the Java stand-ins answering over JNI.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "GameLayer.h"
+#include "GameMode.h"
+#include "GameScene.h"
+#include "GameStage8.h"
+#include "Harness.h"
+#include "Lumen.h"
+#include "NativeInterface.h"
+#include "PrivateUserDefault.h"
+#include "ScriptRunner.h"
+#include "StageManager.h"
+
+namespace {
+
+host::HarnessOptions withJava() {
+    host::HarnessOptions options;
+    options.startJvm = true;
+    return options;
+}
+
+// Share of a 60 Hz phone frame (16.7 ms), in percent.
+benchmark::Counter percentOfPhoneFrame() {
+    return benchmark::Counter(1.f / 60.f / 100.f, benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+
+class ListeningStage8 {
+public:
+    ListeningStage8() : harness(withJava()), device(harness) {
+        harness.launch();
+        host::registerDeviceCommands(device);
+        std::string error;
+        // Facing the front, a quiet room: both reads every frame, nothing else changes.
+        if (!device.run("heading 0\nmic 0.5\nmic-permission 1\n", error)) return;
+        PrivateUserDefault::setValue("is_show_help", false);
+        StageManager::getInstance()->setCurrStage(8);
+        StageManager::getInstance()->setisMicPermissionOn(true);
+        lumen::Director::getInstance()->replaceScene(
+            GameScene::sceneWithGameMode(GameMode::Normal));
+        harness.step(2);
+        auto* scene = dynamic_cast<GameScene*>(harness.scene());
+        stage = scene ? dynamic_cast<GameStage8*>(scene->getGameLayer()->getStage()) : nullptr;
+        if (!stage) return;
+        stage->closeSilentTouched(nullptr);
+        harness.advance(1.f);  // blow detection on
+    }
+
+    bool ready() const { return stage && stage->isCompassStarted; }
+
+    host::Harness harness;
+    host::ScriptRunner device;
+    GameStage8* stage = nullptr;
+};
+
+void BM_Stage8ListeningFrame(benchmark::State& state) {
+    ListeningStage8 play;
+    if (!play.ready()) {
+        state.SkipWithError("stage 8 could not be started with the Java side");
+        return;
+    }
+    for (auto _ : state) play.harness.step();
+    state.counters["percent_of_phone_frame"] = percentOfPhoneFrame();
+}
+BENCHMARK(BM_Stage8ListeningFrame)->Unit(benchmark::kMicrosecond);
+
+// The two reads alone, as the frame makes them.
+void BM_Stage8JavaReads(benchmark::State& state) {
+    ListeningStage8 play;
+    if (!play.ready()) {
+        state.SkipWithError("stage 8 could not be started with the Java side");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(getMagneticHeading());
+        benchmark::DoNotOptimize(getAmplitudeEMA());
+    }
+    state.counters["percent_of_phone_frame"] = percentOfPhoneFrame();
+}
+BENCHMARK(BM_Stage8JavaReads)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
