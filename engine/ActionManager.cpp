@@ -33,7 +33,8 @@ void ActionManager::forgetTarget(Action* action, const Node* target) {
     const auto found = byTarget_.find(target);
     if (found == byTarget_.end()) return;
     std::vector<Action*>& own = found->second;
-    own.erase(std::find(own.begin(), own.end(), action));
+    const auto it = std::find(own.begin(), own.end(), action);
+    if (it != own.end()) own.erase(it);
     if (own.empty()) byTarget_.erase(found);
 }
 

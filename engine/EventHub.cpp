@@ -97,7 +97,8 @@ void EventHub::forgetNode(EventListener* listener) {
     const auto found = byNode_.find(listener->node_);
     if (found == byNode_.end()) return;
     std::vector<EventListener*>& own = found->second;
-    own.erase(std::find(own.begin(), own.end(), listener));
+    const auto it = std::find(own.begin(), own.end(), listener);
+    if (it != own.end()) own.erase(it);
     if (own.empty()) byNode_.erase(found);
 }
 
@@ -107,7 +108,8 @@ void EventHub::removeListener(EventListener* listener) {
     listener->registered_ = false;
     if (listener->node_) forgetNode(listener);
     if (listener->slot_ == EventListener::kNoSlot) {  // waiting to join: in no snapshot yet
-        pendingAdd_.erase(std::find(pendingAdd_.begin(), pendingAdd_.end(), listener));
+        const auto it = std::find(pendingAdd_.begin(), pendingAdd_.end(), listener);
+        if (it != pendingAdd_.end()) pendingAdd_.erase(it);
         listener->release();
         return;
     }

@@ -67,7 +67,8 @@ void Scheduler::removeTimer(Timer* timer) {
     timer->removed = true;
     ++removedCount_;
     std::vector<Timer*>& own = byTarget_[timer->target].timers;
-    own.erase(std::find(own.begin(), own.end(), timer));
+    const auto it = std::find(own.begin(), own.end(), timer);
+    if (it != own.end()) own.erase(it);
     if (updating_) return;
     const std::function<void(float)> dropped = std::move(timer->callback);
     timer->callback = nullptr;

@@ -122,23 +122,21 @@ bool GameStage8::buildRoom1(lumen::Layer* room) {
     cabinet->setPosition(20.f, 0.5f * room->getContentSize().height - 20.f);
     room->addChild(cabinet, kCabinetTag, kCabinetTag);
 
-    ItemSprite* alarm = nullptr;
-    return buildCabinetItem(cabinet, GItemType::Alarm, 280.f, &alarm) &&
-           buildCabinetItem(cabinet, GItemType::Cucumber, 195.f, &cucumberItem) &&
-           buildCabinetItem(cabinet, GItemType::Screwdriver, 26.f, &screwdriverItem);
+    if (!addCabinetItem(cabinet, GItemType::Alarm, 280.f)) return false;
+    cucumberItem = addCabinetItem(cabinet, GItemType::Cucumber, 195.f);
+    screwdriverItem = addCabinetItem(cabinet, GItemType::Screwdriver, 26.f);
+    return cucumberItem && screwdriverItem;
 }
 
-bool GameStage8::buildCabinetItem(ObjectSprite* cabinet, GItemType type, float pixelsUp,
-                                  ItemSprite** member) {
+ItemSprite* GameStage8::addCabinetItem(ObjectSprite* cabinet, GItemType type, float pixelsUp) {
     ItemSprite* item = ItemSprite::create(kCabinetTag, type, true, false, {});
-    if (!item) return false;
+    if (!item) return nullptr;
     // The cabinet's own scale already applies to its children.
     item->setScale(1.f);
     item->setPosition(0.5f * cabinet->getBoundingBox().size.width,
                       0.5f * item->getBoundingBox().size.height + pictureToPoints(pixelsUp));
     cabinet->addItemAttach(item);
-    *member = item;
-    return true;
+    return item;
 }
 
 bool GameStage8::buildRoom2(lumen::Layer* room) {

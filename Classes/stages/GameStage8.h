@@ -48,8 +48,8 @@ protected:
 
 private:
     bool buildRoom1(lumen::Layer* room);
-    bool buildCabinetItem(ObjectSprite* cabinet, GItemType type, float pixelsUp,
-                          ItemSprite** member);
+    // One of the cabinet's items, its centre the picture pixels above the item's half height.
+    ItemSprite* addCabinetItem(ObjectSprite* cabinet, GItemType type, float pixelsUp);
     bool buildRoom2(lumen::Layer* room);
     bool buildRoom3(lumen::Layer* room);
     bool buildOutside();

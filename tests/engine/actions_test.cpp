@@ -108,6 +108,16 @@ TEST_F(ActionsTest, EndValuesAreExact) {
     }
 }
 
+// Three float deltas of 0.1 s sum to a hair under 0.3f: the end still comes with the third.
+TEST_F(ActionsTest, AnEndTimeComesOnTheFrameThatReachesItDespiteFloatDeltas) {
+    int fired = 0;
+    node_->runAction(
+        Sequence::create(MoveBy::create(0.3f, Vec2(3.f, 0.f)), CallFunc::create([&] { ++fired; })));
+    for (int i = 0; i < 3; ++i) Director::getInstance()->drawFrame(0.1f);
+    EXPECT_EQ(node_->getPositionX(), 3.f);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(ActionsTest, SequenceCarriesSurplusIntoTheNextAction) {
     node_->runAction(Sequence::create(MoveBy::create(0.025f, Vec2(100.f, 0.f)),
                                       MoveBy::create(0.05f, Vec2(0.f, 100.f))));

@@ -37,6 +37,7 @@ TEST_F(DirectorTest, FixedWidthKeepsTheWidthAndRoundsTheHeightUp) {
         {{1080, 1920}, {320, 480}, {320, 569}, 3.375f},
         {{720, 1280}, {320, 480}, {320, 569}, 2.25f},
         {{640, 1136}, {320, 480}, {320, 568}, 2.f},
+        {{1125, 1909}, {320, 480}, {320, 544}, 3.515625f},  // 543.004: a sliver still counts
         {{1920, 1080}, {480, 320}, {480, 270}, 4.f},
     };
     for (const PolicyCase& c : cases) {

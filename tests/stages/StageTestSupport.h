@@ -1,6 +1,7 @@
 #pragma once
 // A play scene of a chosen stage, run headless from a fresh install.
 #include <string>
+#include <vector>
 
 #include "GameLayer.h"
 #include "GameMode.h"
@@ -13,6 +14,21 @@
 #include "StageManager.h"
 
 namespace stagetest {
+
+// A screen for the construction tables: the view's frame in pixels and what the stage takes
+// from it.
+struct Shape {
+    const char* name;
+    float frameWidth, frameHeight;
+    float winHeight;
+    float baseScale;
+};
+
+// The tall phone and a tablet, named for test names.
+inline std::vector<Shape> tableShapes() {
+    return {Shape{"Tall", 640.f, 1136.f, 568.f, 1.f},
+            Shape{"Tablet", 768.f, 1024.f, 427.f, 427.f / 568.f}};
+}
 
 inline host::HarnessOptions optionsForFrame(float width, float height) {
     host::HarnessOptions options;

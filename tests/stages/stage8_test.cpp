@@ -18,6 +18,7 @@ namespace {
 using host::Harness;
 using lumen::Vec2;
 using stagetest::PlayScene;
+using stagetest::Shape;
 
 constexpr const char* kClearText = "すでに外にいたようです";
 constexpr const char* kHeadingCall = "java getMagneticHeading()";
@@ -122,13 +123,6 @@ protected:
 namespace {
 
 // --- construction ------------------------------------------------------------------------------
-
-struct Shape {
-    const char* name;
-    float frameWidth, frameHeight;
-    float winHeight;
-    float baseScale;
-};
 
 struct Geometry {
     float w, h, bs;
@@ -455,9 +449,7 @@ TEST_P(Stage8Build, BuildsTheRoomsTheViewAndTheStartPopUpAsTheTableSays) {
     EXPECT_EQ(stage->door, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Stage8Build,
-                         ::testing::Values(Shape{"Tall", 640.f, 1136.f, 568.f, 1.f},
-                                           Shape{"Tablet", 768.f, 1024.f, 427.f, 427.f / 568.f}),
+INSTANTIATE_TEST_SUITE_P(Shapes, Stage8Build, ::testing::ValuesIn(stagetest::tableShapes()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Stage8Replay, AnOwnedPanelIsNotBuiltAgain) {
@@ -571,6 +563,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fronts, Stage8Sector,
     ::testing::Values(SectorCase{"Front0", 0, 135, 225, {135, 180, 225}, {134.9, 225.1, 0}},
                       SectorCase{"Front100", 100, 235, 325, {235, 325}, {234.9, 325.1, 100}},
+                      SectorCase{"Front135", 135, 270, 0, {270, 359.9, 0}, {269.9, 0.1, 135}},
                       SectorCase{"Front170", 170, 305, 35, {305, 359.9, 0, 35}, {304.9, 35.1, 170}},
                       SectorCase{"Front180", 180, 315, 45, {315, 0, 45}, {314.9, 45.1, 180}},
                       SectorCase{"Front200", 200, 335, 65, {335, 10, 65}, {334.9, 65.1, 200}},
@@ -799,6 +792,20 @@ INSTANTIATE_TEST_SUITE_P(Levels, Stage8Blow,
                                            BlowCase{"Loud", 30.0, true, true},
                                            BlowCase{"LoudWithoutPermission", 30.0, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Stage8Play, TheBirdsFlyAcrossOnceTheViewIsIn) {
+    closeStartPopUp(0.0);
+    lumen::Sprite* bird = stage->birdSprites[1];
+    const float start = bird->getPositionX();
+    face(180.0, 6);
+    EXPECT_FLOAT_EQ(bird->getPositionX(), start) << "a tenth of a second before they set off";
+    // 4.5 s across: still under way in the end sequence after the clear.
+    play.harness.advance(4.45f);
+    EXPECT_TRUE(gameOver());
+    EXPECT_LT(bird->getPositionX(), 10.f);
+    play.harness.advance(0.1f);
+    EXPECT_FLOAT_EQ(bird->getPositionX(), start) << "back where it waits";
+}
 
 TEST_F(Stage8Play, TheManWalksAcrossTheWindowHidesAndComesBack) {
     lumen::Sprite* man = stage->manSprite;
