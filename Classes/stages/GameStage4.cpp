@@ -8,7 +8,6 @@
 #include "EventListener.h"
 #include "GameConstants.h"
 #include "GameLayer.h"
-#include "GameViewHelper.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "ItemSprite.h"
@@ -43,7 +42,7 @@ GameStage4* GameStage4::create() {
 
 bool GameStage4::init() {
     if (!RoomStage::init()) return false;
-    if (!buildTimeUpPopUp()) return false;
+    if (!addTimeUpPopUp(kTimeUpShadeTag, 18.f)) return false;
     listenToStageTouches();
     return true;
 }
@@ -109,36 +108,6 @@ bool GameStage4::buildQuiz(lumen::Layer* room) {
         panel->setScale(1.f);
         calculator->addPanelAttach(panel);
     }
-    return true;
-}
-
-bool GameStage4::buildTimeUpPopUp() {
-    const lumen::Size visible = lumen::Director::getInstance()->getVisibleSize();
-    const lumen::Vec2 centre = GameViewHelper::visibleCentre();
-
-    lumen::ColorLayer* shade = lumen::ColorLayer::create(lumen::Color4B(255, 255, 255, 180),
-                                                         visible.width, visible.height);
-    lumen::Sprite* board = lumen::Sprite::createWithSpriteFrameName("pop_bg_3.png");
-    lumen::Label* label =
-        lumen::Label::createWithTTF("時間切れ", FONT_FILES[2], 18.f, lumen::Size::ZERO,
-                                    lumen::TextHAlignment::LEFT, lumen::TextVAlignment::TOP);
-    if (!shade || !board || !label) return false;
-
-    shade->setIgnoreAnchorPointForPosition(false);
-    shade->setAnchorPoint(lumen::Vec2(0.5f, 0.5f));
-    shade->setPosition(centre);
-    shade->setVisible(false);
-    addChild(shade, kTimeUpShadeTag, kTimeUpShadeTag);
-
-    board->setPosition(centre);
-    board->setVisible(false);
-    addChild(board, kTimeUpBoardTag, kTimeUpBoardTag);
-
-    const lumen::Rect boardBox = board->getBoundingBox();
-    label->setTextColor(lumen::Color4B(0, 0, 0, 255));
-    label->setPosition(boardBox.getMidX(), boardBox.getMidY());
-    label->setVisible(false);
-    addChild(label, kTimeUpLabelTag, kTimeUpLabelTag);
     return true;
 }
 

@@ -38,7 +38,6 @@ protected:
 private:
     bool buildTimer(lumen::Layer* room);
     bool buildQuiz(lumen::Layer* room);
-    bool buildTimeUpPopUp();
     void listenToStageTouches();
     void delayedGameOver();
 

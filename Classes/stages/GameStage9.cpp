@@ -1,11 +1,7 @@
 #include "GameStage9.h"
 
-#include "ColorLayer.h"
 #include "Director.h"
-#include "GameConstants.h"
-#include "GameViewHelper.h"
 #include "ItemSprite.h"
-#include "Label.h"
 #include "PrivateUserDefault.h"
 #include "Sprite.h"
 
@@ -26,9 +22,7 @@ constexpr int kTvStandTag = 12;
 constexpr int kTvTag = 13;
 constexpr int kMissKeyTag = 18;
 constexpr int kKeyTag = 19;
-constexpr int kTimeUpShadeTag = 25;
-constexpr int kTimeUpBoardTag = 26;
-constexpr int kTimeUpLabelTag = 27;
+constexpr int kTimeUpTag = 25;  // tags 25 to 27
 constexpr int kSlotCount = 4;
 constexpr size_t kBlueLot = 3;
 constexpr size_t kYellowLot = 4;
@@ -59,6 +53,12 @@ GameStage9* GameStage9::create() {
     return lumen::finishCreate(stage, stage->init());
 }
 
+bool GameStage9::init() {
+    if (!RoomStage::init()) return false;
+    // Built like the timed stages' and never shown here.
+    return addTimeUpPopUp(kTimeUpTag, 16.f);
+}
+
 // --- building --------------------------------------------------------------------------------
 
 bool GameStage9::buildRooms() {
@@ -70,7 +70,7 @@ bool GameStage9::buildRooms() {
     isDragging = false;
     dragTime = 0.f;
     if (!buildRoom1() || !buildRoom2()) return false;
-    return buildItems(rooms.front()) && buildTimeUpPopUp();
+    return buildItems(rooms.front());
 }
 
 bool GameStage9::buildRoom1() {
@@ -204,34 +204,6 @@ bool GameStage9::buildItems(lumen::Layer* room1) {
         panel->setPosition(panel->offscreenPosition);
         addChild(panel);
     }
-    return true;
-}
-
-bool GameStage9::buildTimeUpPopUp() {
-    // Built like the other timed stages' and never shown here.
-    const lumen::Size visible = lumen::Director::getInstance()->getVisibleSize();
-    const lumen::Vec2 centre = GameViewHelper::visibleCentre();
-    lumen::ColorLayer* shade = lumen::ColorLayer::create(lumen::Color4B(255, 255, 255, 180),
-                                                         visible.width, visible.height);
-    lumen::Sprite* board = lumen::Sprite::createWithSpriteFrameName("pop_bg_3.png");
-    lumen::Label* label = lumen::Label::createWithTTF("時間切れ", FONT_FILES[2], 16.f);
-    if (!shade || !board || !label) return false;
-
-    shade->setIgnoreAnchorPointForPosition(false);
-    shade->setAnchorPoint(lumen::Vec2(0.5f, 0.5f));
-    shade->setPosition(centre);
-    shade->setVisible(false);
-    addChild(shade, kTimeUpShadeTag, kTimeUpShadeTag);
-
-    board->setPosition(centre);
-    board->setVisible(false);
-    addChild(board, kTimeUpBoardTag, kTimeUpBoardTag);
-
-    const lumen::Rect boardBox = board->getBoundingBox();
-    label->setTextColor(lumen::Color4B(0, 0, 0, 255));
-    label->setPosition(boardBox.getMidX(), boardBox.getMidY());
-    label->setVisible(false);
-    addChild(label, kTimeUpLabelTag, kTimeUpLabelTag);
     return true;
 }
 

@@ -11,6 +11,7 @@ class GameStage9 : public RoomStage {
 public:
     static GameStage9* create();
     const char* getClassName() const override { return "GameStage9"; }
+    bool init() override;
     // Times the touch on a stick and keeps the key hanging from the Blue stick until taken.
     void update(float dt) override;
 
@@ -53,5 +54,4 @@ private:
     void layOutSlots(const lumen::Rect& box, float greenWidth);
     bool buildRoom2();
     bool buildItems(lumen::Layer* room1);
-    bool buildTimeUpPopUp();
 };

@@ -264,6 +264,33 @@ bool RoomStage::buildItemPopUp() {
     return true;
 }
 
+bool RoomStage::addTimeUpPopUp(int firstTag, float fontSize) {
+    const lumen::Size visible = visibleSize();
+    const lumen::Vec2 centre = GameViewHelper::visibleCentre();
+    lumen::ColorLayer* shade = lumen::ColorLayer::create(lumen::Color4B(255, 255, 255, 180),
+                                                         visible.width, visible.height);
+    lumen::Sprite* board = lumen::Sprite::createWithSpriteFrameName("pop_bg_3.png");
+    lumen::Label* label = lumen::Label::createWithTTF("時間切れ", FONT_FILES[2], fontSize);
+    if (!shade || !board || !label) return false;
+
+    shade->setIgnoreAnchorPointForPosition(false);
+    shade->setAnchorPoint(lumen::Vec2(0.5f, 0.5f));
+    shade->setPosition(centre);
+    shade->setVisible(false);
+    addChild(shade, firstTag, firstTag);
+
+    board->setPosition(centre);
+    board->setVisible(false);
+    addChild(board, firstTag + 1, firstTag + 1);
+
+    const lumen::Rect boardBox = board->getBoundingBox();
+    label->setTextColor(lumen::Color4B(0, 0, 0, 255));
+    label->setPosition(boardBox.getMidX(), boardBox.getMidY());
+    label->setVisible(false);
+    addChild(label, firstTag + 2, firstTag + 2);
+    return true;
+}
+
 GameScene* RoomStage::getGameScene() {
     auto* host = dynamic_cast<GameLayer*>(getParent());
     return host ? host->getGameScene() : nullptr;

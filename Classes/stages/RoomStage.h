@@ -109,6 +109,9 @@ protected:
     void finishSlides();
 
     lumen::Node* popUpNode(int offset) const;
+    // The time-up pop-up of the timed stages, hidden: a shade, a board and "時間切れ" in the
+    // font size, on the tags from firstTag on.
+    bool addTimeUpPopUp(int firstTag, float fontSize);
 
     // The slot point in the space the item flies in (its room's, by the item's room tag).
     virtual lumen::Vec2 slotInItemSpace(const ItemSprite* item, const lumen::Vec2& slot) const;

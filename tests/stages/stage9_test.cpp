@@ -319,6 +319,9 @@ TEST_P(Stage9Build, BuildsTheRoomsAsTheTableSays) {
     auto* label = dynamic_cast<lumen::Label*>(stage->getChildByTag(27));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "時間切れ");
+    EXPECT_FLOAT_EQ(label->getFontSize(), 16.f);
+    EXPECT_EQ(label->getFontFile(), "GenJyuuGothicX-Monospace-Bold.ttf");
+    EXPECT_EQ(label->getTextColor(), lumen::Color4B(0, 0, 0, 255));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Stage9Build,
@@ -571,6 +574,7 @@ TEST_P(Stage9Order, TheRightOrderGivesTheMissKeyAndThenTheHangingKey) {
     // The fifth: the Blue stick brings the key, hanging from its lower end.
     ObjectSprite* blue = lot(LotType::Blue);
     ItemSprite* key = stage->keyItem;
+    const Vec2 blueHome = blue->getPosition();
     pull(LotType::Blue, form.flicked);
     EXPECT_TRUE(blue->isLotSequenceDone);
     EXPECT_FALSE(blue->lotText->isVisible());
@@ -578,7 +582,13 @@ TEST_P(Stage9Order, TheRightOrderGivesTheMissKeyAndThenTheHangingKey) {
     if (form.flicked) {
         play.harness.step(8);
         EXPECT_FALSE(key->isVisible()) << "not while flying out";
+        EXPECT_FLOAT_EQ(blue->getRotation(), 8.f);
         play.harness.step(1);
+        // 100 points out along the stick leaning 8 degrees right (pi as 3.14), then upright.
+        const float a = 82.f * 3.14f / 180.f;
+        EXPECT_LT(blue->getPosition().distance(blueHome + Vec2(std::cos(a), std::sin(a)) * 100.f),
+                  1e-3f);
+        EXPECT_FLOAT_EQ(blue->getRotation(), 0.f);
     }
     EXPECT_TRUE(key->isVisible());
     for (int frame = 0; frame < form.travelFrames; ++frame) {
