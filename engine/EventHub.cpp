@@ -339,7 +339,17 @@ void EventHub::dispatchTouchPhase(int phase, int id, const Vec2& location) {
         if (event.isStopped()) break;
     }
     if (!over && !swallowed && !event.isStopped()) {
-        const std::vector<Touch*> touches{touch.get()};
+        // As on a phone, a move reports every finger that is down (those that no one-by-one
+        // listener swallowed), in the order they came down; began and ended report their own.
+        // Each is held for the dispatch, so a callback that ends one cannot free it.
+        std::vector<std::shared_ptr<Touch>> held{touch};
+        if (phase == kMoved) {
+            held.clear();
+            for (const ActiveTouch& t : touches_)
+                if (!t.swallowed) held.push_back(t.touch);
+        }
+        std::vector<Touch*> touches;
+        for (const std::shared_ptr<Touch>& t : held) touches.push_back(t.get());
         const Ordered allAtOnce = orderedListeners(EventListener::Kind::TOUCH_ALL_AT_ONCE);
         for (const Entry& entry : *allAtOnce) {
             EventListener* l = entry.listener;

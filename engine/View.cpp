@@ -19,12 +19,14 @@ View* View::createWithFrameSize(const std::string& name, const Size& frameSizeIn
 void View::setFrameSize(const Size& pixels) {
     frameSize_ = pixels;
     applyPolicy();
+    if (sizeObserver_) sizeObserver_();
 }
 
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     requestedDesign_ = Size(width, height);
     policy_ = policy;
     applyPolicy();
+    if (sizeObserver_) sizeObserver_();
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "RefCounted.h"
@@ -29,6 +30,9 @@ public:
     Vec2 getVisibleOrigin() const;
     // View pixels (origin top-left, y down) to design points (origin bottom-left, y up).
     Vec2 convertPixelsToPoints(const Vec2& pixels) const;
+    // Runs after every change of the frame or the design size, on the thread that made it (the
+    // platform resizes the view on the game thread).
+    void setSizeObserver(const std::function<void()>& observer) { sizeObserver_ = observer; }
 
     static const Size kDefaultFrameSize;
 
@@ -41,6 +45,7 @@ private:
     Size designSize_;
     ResolutionPolicy policy_ = ResolutionPolicy::FIXED_WIDTH;
     float scaleX_ = 1.f, scaleY_ = 1.f;
+    std::function<void()> sizeObserver_;
 };
 
 }  // namespace lumen

@@ -298,9 +298,33 @@ private:
     void lotEnded(const TouchContext& context);
     void pullLot(GameStage9* stage, bool flicked);
     void parkLot();
-    void uncreatedKindBegan(const TouchContext& context);
-    void uncreatedKindMoved(const TouchContext& context);
-    void uncreatedKindEnded(const TouchContext& context);
+
+    // Kinds that no stage creates.
+    void switch3Began(const TouchContext& context);
+    void fridgeBegan(const TouchContext& context);
+    void chestBegan(const TouchContext& context);
+    void ceilingBegan(const TouchContext& context);
+    void blockPanelBegan(const TouchContext& context);
+    void dogBegan(const TouchContext& context);
+    void doghouseBegan(const TouchContext& context);
+    void holeBegan(const TouchContext& context);
+    void catFoodBegan(const TouchContext& context);
+    void catBegan(const TouchContext& context);
+    void catMoved(const TouchContext& context);
+
+    // The all-at-once listener: the pinch doors, the switches and the rope card.
+    void pinchDoorBegan(const GameScene* scene, const std::vector<lumen::Touch*>& touches);
+    void pinchDoorMoved(const std::vector<lumen::Touch*>& touches);
+    // Advances the door one step of four; the fourth opens it.
+    void pinchStepForward();
+    // The owning stage shows the room the pinch door stands in.
+    bool isPinchDoorRoomShown() const;
+    void pressBegan(const std::vector<lumen::Touch*>& touches);
+    void pressMoved(const std::vector<lumen::Touch*>& touches);
+    void pressEnded(const std::vector<lumen::Touch*>& touches);
+    // The rope card's area: its box grown by the card hanging below it.
+    lumen::Rect ropeCardArea() const;
+    lumen::Vec2 parentSpacePoint(const lumen::Vec2& location) const;
 
     void showFrame(const std::string& frameName);
     void showNumberedFrame(int number);

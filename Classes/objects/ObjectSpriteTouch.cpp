@@ -41,10 +41,22 @@ void ObjectSprite::showNumberedFrame(int number) {
     setSpriteFrame(std::string(name));
 }
 
+lumen::Vec2 ObjectSprite::parentSpacePoint(const lumen::Vec2& location) const {
+    return getParent() ? getParent()->convertToNodeSpace(location) : location;
+}
+
+lumen::Rect ObjectSprite::ropeCardArea() const {
+    const lumen::Rect box = getBoundingBox();
+    if (!cardSprite) return box;
+    const lumen::Size card = cardSprite->getBoundingBox().size;
+    return {box.getMinX() - card.width * 0.5f, box.getMinY() - card.height,
+            box.size.width + card.width, box.size.height + card.height};
+}
+
 ObjectSprite::TouchContext ObjectSprite::makeContext(lumen::Touch* touch) const {
     TouchContext context;
     const lumen::Vec2 location = touch->getLocation();
-    context.point = getParent() ? getParent()->convertToNodeSpace(location) : location;
+    context.point = parentSpacePoint(location);
     context.own = convertToNodeSpace(location);
     context.stage = objectrules::currentStage();
     context.owner = getGameStage();
@@ -75,12 +87,7 @@ lumen::Rect ObjectSprite::hitArea(const TouchContext& context) const {
                 return {box.getMinX() - 15.f, box.getMinY(), text.width + 30.f, text.height};
             }
             return box;
-        case GObjectType::RopeCard: {
-            if (!cardSprite) return box;
-            const lumen::Size card = cardSprite->getBoundingBox().size;
-            return {box.getMinX() - card.width * 0.5f, box.getMinY() - card.height,
-                    box.size.width + card.width, box.size.height + card.height};
-        }
+        case GObjectType::RopeCard: return ropeCardArea();
         default:
             (void)context;
             return box;
@@ -146,7 +153,17 @@ void ObjectSprite::runBeganRule(const TouchContext& context) {
         case GObjectType::Lot: lotBegan(context); break;
         case GObjectType::TimerBoard:
         case GObjectType::Question: break;
-        default: uncreatedKindBegan(context); break;
+        case GObjectType::Switch3: switch3Began(context); break;
+        case GObjectType::Fridge: fridgeBegan(context); break;
+        case GObjectType::Chest: chestBegan(context); break;
+        case GObjectType::Ceiling: ceilingBegan(context); break;
+        case GObjectType::BlockPanel: blockPanelBegan(context); break;
+        case GObjectType::Dog: dogBegan(context); break;
+        case GObjectType::Doghouse: doghouseBegan(context); break;
+        case GObjectType::Hole: holeBegan(context); break;
+        case GObjectType::CatFood: catFoodBegan(context); break;
+        case GObjectType::Cat: catBegan(context); break;
+        default: break;  // the meter decided before the hit test; other kinds have no rule
     }
 }
 
@@ -158,7 +175,8 @@ void ObjectSprite::runMovedRule(const TouchContext& context) {
         case GObjectType::Meter: meterMoved(context); break;
         case GObjectType::Bomb: bombMoved(context); break;
         case GObjectType::Lot: lotMoved(context); break;
-        default: uncreatedKindMoved(context); break;
+        case GObjectType::Cat: catMoved(context); break;
+        default: break;
     }
 }
 
@@ -171,7 +189,7 @@ void ObjectSprite::runEndedRule(const TouchContext& context) {
         case GObjectType::Meter: meterEnded(context); break;
         case GObjectType::Bomb: bombEnded(context); break;
         case GObjectType::Lot: lotEnded(context); break;
-        default: uncreatedKindEnded(context); break;
+        default: break;
     }
 }
 

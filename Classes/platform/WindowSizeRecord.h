@@ -1,6 +1,7 @@
 #pragma once
-// The window size the game published to the Java side at launch. The Java side asks for it
-// again from its own threads, so it is kept here rather than read from the director.
+// The current window size for the Java side, which asks for it from its own threads: the game
+// thread publishes it at launch and on every change of the view, so no Java thread reads the
+// director.
 #include <atomic>
 
 class WindowSizeRecord {

@@ -41,9 +41,7 @@ void playSe(const char* file) {
     SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
 }
 
-int currentStage() {
-    return StageManager::getInstance()->getCurrStage();
-}
+int currentStage() { return StageManager::getInstance()->getCurrStage(); }
 
 lumen::Vec2 winSize() {
     const lumen::Size size = Director::getInstance()->getWinSize();
@@ -73,9 +71,7 @@ lumen::Label* japaneseLabel(const std::string& text, float size, lumen::TextHAli
     return label;
 }
 
-lumen::Rect boxOf(const lumen::Node* node) {
-    return node ? node->getBoundingBox() : lumen::Rect();
-}
+lumen::Rect boxOf(const lumen::Node* node) { return node ? node->getBoundingBox() : lumen::Rect(); }
 
 // A pop-up's heading, hanging 15 points below the top of its board.
 lumen::Sprite* addHeading(lumen::Node* parent, const std::string& frame, const lumen::Rect& board,
@@ -114,9 +110,7 @@ void addCloseMenu(lumen::Node* parent, const lumen::Rect& board, int tag,
 
 // --- construction and life cycle ----------------------------------------------------------------
 
-GameScene* GameScene::sceneWithGameMode(GameMode mode) {
-    return createWithGameMode(mode);
-}
+GameScene* GameScene::sceneWithGameMode(GameMode mode) { return createWithGameMode(mode); }
 
 GameScene* GameScene::createWithGameMode(GameMode mode) {
     auto* scene = new GameScene();
@@ -206,14 +200,16 @@ void GameScene::buildMenuPopUp() {
     const lumen::Rect boardBox = boxOf(board);
     const lumen::Sprite* title = addHeading(this, "text_menu.png", boardBox, 18);
 
-    auto bottomButton = [this](const std::string& frame, void (GameScene::*handler)(lumen::RefCounted*)) {
-        MenuItemSpriteFrame* button =
-            greyButton(frame, [this, handler](lumen::RefCounted* sender) { (this->*handler)(sender); });
+    auto bottomButton = [this](const std::string& frame,
+                               void (GameScene::*handler)(lumen::RefCounted*)) {
+        MenuItemSpriteFrame* button = greyButton(
+            frame, [this, handler](lumen::RefCounted* sender) { (this->*handler)(sender); });
         if (button) button->setAnchorPoint(Vec2(0.5f, 0.f));
         return button;
     };
     MenuItemSpriteFrame* replay = bottomButton("menu_btn_replay.png", &GameScene::resetGame);
-    MenuItemSpriteFrame* select = bottomButton("result_btn_select.png", &GameScene::goToStageSelect);
+    MenuItemSpriteFrame* select =
+        bottomButton("result_btn_select.png", &GameScene::goToStageSelect);
     MenuItemSpriteFrame* help = bottomButton("popup_btn_help.png", &GameScene::helpTouched);
     MenuItemSpriteFrame* share = bottomButton("popup_btn_share.png", &GameScene::twitterTouched);
 
@@ -246,9 +242,9 @@ void GameScene::buildFirstHintPopUp() {
     const lumen::Rect board =
         boxOf(addSprite(this, "pop_bg_1.png", Vec2(win.x / 2.f, win.y / 2.f), 23));
     addHeading(this, "text_first.png", board, 24);
-    if (lumen::Label* text = japaneseLabel(
-            "ヒントは各ステージに3つあり、\nより詳しい内容になっていくので\n困ったときに使ってみましょう。",
-            13.f, lumen::TextHAlignment::CENTER)) {
+    if (lumen::Label* text = japaneseLabel("ヒントは各ステージに3つあり、\nより詳しい内容になってい"
+                                           "くので\n困ったときに使ってみましょう。",
+                                           13.f, lumen::TextHAlignment::CENTER)) {
         text->setPosition(board.getMidX(), board.getMidY());
         addChild(text, 25, 25);
     }
@@ -286,9 +282,9 @@ void GameScene::buildVideoPopUp() {
     addVeil(this, kVideoFirstTag);
     const lumen::Rect board =
         boxOf(addSprite(this, "pop_bg_1.png", Vec2(win.x / 2.f, win.y / 2.f), 42));
-    if (lumen::Label* text = japaneseLabel(
-            "動画を視聴してヒントを\n解放しますか?\n(動画は10~30秒程度です)\n\n※動画は最後まで視聴してください。",
-            13.f, lumen::TextHAlignment::CENTER)) {
+    if (lumen::Label* text = japaneseLabel("動画を視聴してヒントを\n解放しますか?\n(動画は10~"
+                                           "30秒程度です)\n\n※動画は最後まで視聴してください。",
+                                           13.f, lumen::TextHAlignment::CENTER)) {
         text->setAnchorPoint(Vec2(0.5f, 1.f));
         text->setPosition(board.getMidX(), board.getMaxY() - 10.f);
         addChild(text, 44, 44);
@@ -315,7 +311,8 @@ void GameScene::onEnter() {
     SoundManager::getInstance()->resumeBackgroundMusic();
     lumen::CustomEventListener* listener = lumen::CustomEventListener::create(
         "Video_Completed", [this](lumen::CustomEvent* event) { rewardVideoComplete(event); });
-    if (listener) Director::getInstance()->getEventHub()->addListenerWithSceneGraphPriority(listener, this);
+    if (listener)
+        Director::getInstance()->getEventHub()->addListenerWithSceneGraphPriority(listener, this);
 }
 
 void GameScene::onExitStarted() {
@@ -382,13 +379,9 @@ void GameScene::pauseBehindPopUp() {
     Director::getInstance()->pause();
 }
 
-void GameScene::cancelPendingPause() {
-    stopActionByTag(kPendingPauseTag);
-}
+void GameScene::cancelPendingPause() { stopActionByTag(kPendingPauseTag); }
 
-bool GameScene::isPausePending() const {
-    return getActionByTag(kPendingPauseTag) != nullptr;
-}
+bool GameScene::isPausePending() const { return getActionByTag(kPendingPauseTag) != nullptr; }
 
 void GameScene::showNativeAdAgainIfNeeded() {
     if (StageManager::getInstance()->getisNativeAdDisplay() && currentStage() == kNativeAdStage) {
@@ -407,7 +400,8 @@ void GameScene::gameEnd(bool cleared, std::string text) {
     isGameOver = true;
     isClear = cleared;
     exContent = text;
-    lumen::Trace::emit("end", std::string("cleared=") + (cleared ? "1" : "0") + " text=\"" + text + "\"");
+    lumen::Trace::emit("end",
+                       std::string("cleared=") + (cleared ? "1" : "0") + " text=\"" + text + "\"");
 
     // The end sequence must run even when a pop-up was about to pause, or had paused, the game.
     cancelPendingPause();
@@ -447,7 +441,8 @@ void GameScene::gameEnd(bool cleared, std::string text) {
         stamp->runAction(lumen::Sequence::create(
             lumen::DelayTime::create(d + e), lumen::ScaleTo::create(0.65f, 0.75f),
             lumen::CallFunc::create([this, win] {
-                if (auto* curtain = lumen::ColorLayer::create(Color4B(41, 41, 41, 255), win.x, win.y)) {
+                if (auto* curtain =
+                        lumen::ColorLayer::create(Color4B(41, 41, 41, 255), win.x, win.y)) {
                     curtain->setPosition(0.f, 0.f);
                     addChild(curtain, 100);
                 }
@@ -532,7 +527,8 @@ void GameScene::goToStageSelect(lumen::RefCounted*) {
 
 void GameScene::musicFadeIn() {
     auto volume = [](float v) {
-        return lumen::CallFunc::create([v] { SoundManager::getInstance()->setBackgroundMusicVolume(v); });
+        return lumen::CallFunc::create(
+            [v] { SoundManager::getInstance()->setBackgroundMusicVolume(v); });
     };
     SoundManager::getInstance()->setBackgroundMusicVolume(0.2f);
     runAction(lumen::Sequence::create(lumen::DelayTime::create(0.2f), volume(0.5f),
@@ -541,13 +537,14 @@ void GameScene::musicFadeIn() {
 }
 
 void GameScene::helpTouched(lumen::RefCounted*) {
-    playSe("SE_choice.mp3");
     // Left pending, the menu's pause would fire during the help's closing and freeze the help
-    // on screen; the help pauses the director anyway, so the pause happens now.
+    // on screen; the help pauses the director anyway, so the pause happens now, before the
+    // click, which then plays out as it does once the menu has paused.
     if (isPausePending()) {
         cancelPendingPause();
         pauseBehindPopUp();
     }
+    playSe("SE_choice.mp3");
     if (HelpLayer* help = HelpLayer::create(nullptr)) {
         help->setPosition(0.f, 0.f);
         addChild(help, 100);
@@ -565,9 +562,8 @@ void GameScene::tweetWithPermission(bool permitted) {
         tweet("");
         return;
     }
-    ShareChain::capture(this, [this](bool succeeded, const std::string& path) {
-        afterCaptured(succeeded, path);
-    });
+    ShareChain::capture(
+        this, [this](bool succeeded, const std::string& path) { afterCaptured(succeeded, path); });
 }
 
 void GameScene::afterCaptured(bool succeeded, const std::string& path) {
@@ -652,9 +648,7 @@ void GameScene::yesTouchedThirdHintPopUp(lumen::RefCounted*) {
     HintRules::startVideo();
 }
 
-bool GameScene::showVideoAd() {
-    return HintRules::showVideoAd();
-}
+bool GameScene::showVideoAd() { return HintRules::showVideoAd(); }
 
 void GameScene::rewardVideoComplete(lumen::CustomEvent*) {
     HintRules::videoCompleted(selectedHint);
@@ -663,7 +657,8 @@ void GameScene::rewardVideoComplete(lumen::CustomEvent*) {
 }
 
 void GameScene::updateHintState() {
-    HintRules::updateHintState(currentStage(), hintIcons, hintButtons, hintLabels, hintContentLabel);
+    HintRules::updateHintState(currentStage(), hintIcons, hintButtons, hintLabels,
+                               hintContentLabel);
 }
 
 void GameScene::setHintContent(lumen::Label* label, const std::string& text) {
@@ -696,9 +691,7 @@ lumen::Label* GameScene::getScoreLabel() const {
     return dynamic_cast<lumen::Label*>(getChildByTag(kScoreLabelTag));
 }
 
-lumen::Node* GameScene::getPauseMenu() const {
-    return getChildByTag(kPauseMenuTag);
-}
+lumen::Node* GameScene::getPauseMenu() const { return getChildByTag(kPauseMenuTag); }
 
 InputLayer* GameScene::getInputLayer() const {
     GameLayer* host = getGameLayer();
@@ -723,9 +716,9 @@ void GameScene::gameTapStart() {
         sign->setPosition(centre.x, boxOf(help).getMaxY());
         sign->setScale(s);
         addChild(sign, kStartSignTag, kStartSignTag);
-        sign->runAction(lumen::RepeatForever::create(lumen::Sequence::create(
-            lumen::FadeIn::create(0.5f), lumen::DelayTime::create(1.f),
-            lumen::FadeOut::create(0.5f), lumen::DelayTime::create(1.f))));
+        sign->runAction(lumen::RepeatForever::create(
+            lumen::Sequence::create(lumen::FadeIn::create(0.5f), lumen::DelayTime::create(1.f),
+                                    lumen::FadeOut::create(0.5f), lumen::DelayTime::create(1.f))));
     }
 }
 
@@ -735,16 +728,22 @@ void GameScene::nodeRemoveFromParent(lumen::Node* node) {
 
 long long GameScene::getBestPoint(GameMode mode, int stage) {
     switch (mode) {
-        case GameMode::Normal: return PrivateUserDefault::getNormalBestScore(stage);
-        case GameMode::Premium: return PrivateUserDefault::getPremiumBestScore(stage);
+        case GameMode::Normal:
+            return PrivateUserDefault::getNormalBestScore(stage);
+        case GameMode::Premium:
+            return PrivateUserDefault::getPremiumBestScore(stage);
     }
     return 0;
 }
 
 void GameScene::setBestPoint(GameMode mode, int stage, long long value) {
     switch (mode) {
-        case GameMode::Normal: PrivateUserDefault::setNormalBestScore(stage, value); break;
-        case GameMode::Premium: PrivateUserDefault::setPremiumBestScore(stage, value); break;
+        case GameMode::Normal:
+            PrivateUserDefault::setNormalBestScore(stage, value);
+            break;
+        case GameMode::Premium:
+            PrivateUserDefault::setPremiumBestScore(stage, value);
+            break;
     }
 }
 
@@ -773,9 +772,7 @@ void GameScene::pauseGame(bool isLoading) {
     SoundManager::getInstance()->pauseBackgroundMusic();
 }
 
-void GameScene::pauseTouched(lumen::RefCounted*) {
-    pauseGame(false);
-}
+void GameScene::pauseTouched(lumen::RefCounted*) { pauseGame(false); }
 
 void GameScene::restartTouched() {
     playSe("SE_btn.mp3");

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "CommonFunction.h"
+#include "GameConstants.h"
 #include "GameViewHelper.h"
 #include "HelpLayer.h"
 #include "MenuItemSpriteFrame.h"
@@ -150,6 +151,7 @@ void TitleLayer::initPortraitLayout() {
     }
 
     buildPanelPopUp();
+    makeResetButton();
 }
 
 void TitleLayer::buildPanelPopUp() {
@@ -441,3 +443,14 @@ void TitleLayer::resetTouched(lumen::RefCounted*) {
         PrivateUserDefault::setIsExistsPanel(panel, false);
     gameStart(GameMode::Normal);
 }
+
+lumen::MenuItem* TitleLayer::makeResetButton() {
+    lumen::Label* text = lumen::Label::createWithTTF("Reset", FONT_FILES[3], 24.f);
+    if (!text) return nullptr;
+    return lumen::SpriteMenuItem::create(
+        text, nullptr, [this](lumen::RefCounted* sender) { resetTouched(sender); });
+}
+
+void TitleLayer::onKeyPressed(int, lumen::Event*) {}
+
+void TitleLayer::onKeyReleased(int, lumen::Event*) {}

@@ -55,6 +55,11 @@ public:
     void soundTouched(lumen::RefCounted* sender);
     void twitterTouched(lumen::RefCounted* sender);
     void resetTouched(lumen::RefCounted* sender);
+    // The "Reset" text button calling resetTouched; the layout makes it and never places it.
+    lumen::MenuItem* makeResetButton();
+    // No key listener is registered.
+    void onKeyPressed(int keyCode, lumen::Event* event);
+    void onKeyReleased(int keyCode, lumen::Event* event);
 
     bool getIsIntroPlaying() const { return isIntroPlaying; }
     lumen::Menu* getPanel10Menu() const { return panel10Menu; }

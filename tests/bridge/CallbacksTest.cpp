@@ -24,8 +24,9 @@ struct Posted {
 };
 
 const std::vector<std::string> kEventNames = {
-    "Video_Completed", "PermissionsResultExternalStorage", "PermissionsResultMic",
-    "isCloseInsterAdForStage6", "ShareDeHint", "XXXXX"};
+    "Video_Completed",      "PermissionsResultExternalStorage",
+    "PermissionsResultMic", "isCloseInsterAdForStage6",
+    "ShareDeHint",          "XXXXX"};
 
 class Callbacks : public ::testing::Test {
 protected:
@@ -77,10 +78,10 @@ TEST_F(Callbacks, EachCallbackPostsItsEventWithItsValueAfterItsDelay) {
     const std::vector<Case> cases = {
         {"videoAdCompleted", true, "Video_Completed", true, 7},
         {"videoAdCompleted", false, "Video_Completed", true, 7},
-        {"requestPermissionsResultExternalStorage", true, "PermissionsResultExternalStorage",
-         true, 2},
-        {"requestPermissionsResultExternalStorage", false, "PermissionsResultExternalStorage",
-         true, 2},
+        {"requestPermissionsResultExternalStorage", true, "PermissionsResultExternalStorage", true,
+         2},
+        {"requestPermissionsResultExternalStorage", false, "PermissionsResultExternalStorage", true,
+         2},
         {"requestPermissionsResultMic", true, "PermissionsResultMic", true, 2},
         {"requestPermissionsResultMic", false, "PermissionsResultMic", true, 2},
         {"tweetCompleted", true, "XXXXX", false, 7},
@@ -122,8 +123,9 @@ TEST_F(Callbacks, TwoVideoAnswersInARowPostTwoEventsInOrder) {
 }
 
 TEST_F(Callbacks, WithNoRunningSceneTheDelayedAnswersAreDroppedForGood) {
-    for (const char* callback : {"videoAdCompleted", "tweetCompleted", "requestPermissionsResultMic",
-                                 "requestPermissionsResultExternalStorage"}) {
+    for (const char* callback :
+         {"videoAdCompleted", "tweetCompleted", "requestPermissionsResultMic",
+          "requestPermissionsResultExternalStorage"}) {
         fire(callback, true);
     }
     step(3);
@@ -174,12 +176,26 @@ TEST_F(Callbacks, AnswersFromManyJavaThreadsAtOnceAllArriveOnTheGameThread) {
     EXPECT_EQ(counts["isCloseInsterAdForStage6"], threads);
 }
 
-TEST_F(Callbacks, WindowSizeAnswersTheSizePublishedAtLaunch) {
-    setWindowSize(320.f, 568.f);
-    ASSERT_TRUE(JavaSide::fire("windowSizeX", false));
-    EXPECT_FLOAT_EQ(JavaSide::lastWindowSize(), 320.f);
-    ASSERT_TRUE(JavaSide::fire("windowSizeY", false));
-    EXPECT_FLOAT_EQ(JavaSide::lastWindowSize(), 568.f);
+TEST_F(Callbacks, WindowSizeAnswersTheCurrentSizeAfterTheViewChanges) {
+    struct Case {
+        lumen::Size frame;  // pixels; the design stays 320 points wide
+        float width, height;
+    };
+    harness.launch();
+    lumen::View* view = lumen::Director::getInstance()->getView();
+    ASSERT_NE(view, nullptr);
+    for (const Case& c :
+         {Case{view->getFrameSize(), 320.f, 568.f}, Case{lumen::Size(768.f, 1024.f), 320.f, 427.f},
+          Case{lumen::Size(1136.f, 640.f), 320.f, 181.f},
+          Case{lumen::Size(640.f, 1136.f), 320.f, 568.f}}) {
+        SCOPED_TRACE(c.height);
+        view->setFrameSize(c.frame);
+        harness.step(1);
+        ASSERT_TRUE(JavaSide::fire("windowSizeX", false));
+        EXPECT_FLOAT_EQ(JavaSide::lastWindowSize(), c.width);
+        ASSERT_TRUE(JavaSide::fire("windowSizeY", false));
+        EXPECT_FLOAT_EQ(JavaSide::lastWindowSize(), c.height);
+    }
     EXPECT_TRUE(posted.empty());
 }
 
@@ -216,16 +232,16 @@ TEST_F(Callbacks, OnlyTheWindowSizeQuotaAndTweetAnswersLogUnderTheBridgeTag) {
 }
 
 TEST(Exports, AllEightAreExportedUnderTheirJavaNames) {
-    for (const char* name : {
-             "Java_jp_brindlemoor_Incentive_IncentiveManager_videoAdCompleted",
-             "Java_jp_brindlemoor_Morrowvane_Morrowvane_windowSizeX",
-             "Java_jp_brindlemoor_Morrowvane_Morrowvane_windowSizeY",
-             "Java_jp_brindlemoor_GameUtils_Rewards_HintHelper_hintNormCompleted",
-             "Java_jp_brindlemoor_GameUtils_Rewards_TwitterRewardHelper_tweetCompleted",
-             "Java_jp_brindlemoor_Morrowvane_Morrowvane_requestPermissionsResultExternalStorage",
-             "Java_jp_brindlemoor_Morrowvane_Morrowvane_requestPermissionsResultMic",
-             "Java_jp_brindlemoor_Morrowvane_Morrowvane_pushCloseEvent",
-             "dispatchVideoCompleted", "getIncentiveVideoAdType", "onSceneEnter"}) {
+    for (const char* name :
+         {"Java_jp_brindlemoor_Incentive_IncentiveManager_videoAdCompleted",
+          "Java_jp_brindlemoor_Morrowvane_Morrowvane_windowSizeX",
+          "Java_jp_brindlemoor_Morrowvane_Morrowvane_windowSizeY",
+          "Java_jp_brindlemoor_GameUtils_Rewards_HintHelper_hintNormCompleted",
+          "Java_jp_brindlemoor_GameUtils_Rewards_TwitterRewardHelper_tweetCompleted",
+          "Java_jp_brindlemoor_Morrowvane_Morrowvane_requestPermissionsResultExternalStorage",
+          "Java_jp_brindlemoor_Morrowvane_Morrowvane_requestPermissionsResultMic",
+          "Java_jp_brindlemoor_Morrowvane_Morrowvane_pushCloseEvent", "dispatchVideoCompleted",
+          "getIncentiveVideoAdType", "onSceneEnter"}) {
         EXPECT_NE(dlsym(RTLD_DEFAULT, name), nullptr) << name;
     }
 }

@@ -184,6 +184,13 @@ TEST_F(PlayTest, HelpFromTheMenuPopUpPausesAgainWhenItCloses) {
         ASSERT_NE(help, nullptr);
         EXPECT_TRUE(paused());
         EXPECT_FALSE(scene->isPausePending());
+        // The help's click plays out; the menu's own click waits behind the pop-up.
+        const auto& effects = harness.audio().getEffects();
+        ASSERT_GE(effects.size(), 2u);
+        EXPECT_EQ(effects.back().file, "SE_choice.mp3");
+        EXPECT_EQ(effects.back().state, lumen::AudioEngine::EffectState::PLAYING);
+        EXPECT_EQ(effects[effects.size() - 2].file, "SE_btn.mp3");
+        EXPECT_EQ(effects[effects.size() - 2].state, lumen::AudioEngine::EffectState::PAUSED);
 
         lumen::Node* close = menuItem(help, HelpLayer::kCloseMenuTag);
         trace.clear();

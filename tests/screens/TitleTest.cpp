@@ -1,5 +1,6 @@
 // The title screen: first and later launches, the tenth panel, the microphone permission, the
 // music on entry and the share chain.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -215,13 +216,15 @@ TEST_F(Title, StoragePermissionResultSharesTheTitleMessage) {
     harness.step(5);
     ASSERT_EQ(occurrences("showIndicator()"), 1u);
     EXPECT_EQ(occurrences("hideIndicator()"), 1u);
-    // With the picture when the capture was written, the message alone otherwise.
-    const size_t withImage = occurrences("launchTwitterWithImage(" + message + ", \"");
-    const size_t alone = occurrences("launchTwitterWithMessage(" + message + ")");
-    EXPECT_EQ(withImage + alone, 1u);
-    if (withImage == 1u) {
-        EXPECT_TRUE(screentest::contains(screentest::javaCalls(), "result.png\")"));
-    }
+    // The capture is written: message and picture, the hide before the share.
+    EXPECT_EQ(occurrences("launchTwitterWithMessage("), 0u);
+    ASSERT_EQ(occurrences("launchTwitterWithImage(" + message + ", \""), 1u);
+    const std::vector<std::string> calls = callList();
+    const auto hidden = std::find(calls.begin(), calls.end(), "hideIndicator()");
+    ASSERT_NE(hidden, calls.end());
+    ASSERT_NE(hidden + 1, calls.end());
+    EXPECT_TRUE(screentest::contains(*(hidden + 1), "launchTwitterWithImage("));
+    EXPECT_TRUE(screentest::contains(screentest::javaCalls(), "/result.png\")"));
 }
 
 }  // namespace

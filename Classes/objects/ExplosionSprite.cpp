@@ -1,0 +1,24 @@
+#include "ExplosionSprite.h"
+
+#include "AnimateCreator.h"
+#include "IntervalActions.h"
+
+ExplosionSprite::~ExplosionSprite() = default;
+
+ExplosionSprite* ExplosionSprite::create() {
+    auto* explosion = new ExplosionSprite();
+    return lumen::finishCreate(explosion, explosion->init());
+}
+
+bool ExplosionSprite::init() {
+    if (!initWithSpriteFrameName("main_effect_1.png")) return false;
+    startAction();
+    return true;
+}
+
+void ExplosionSprite::startAction() {
+    runAction(
+        lumen::Sequence::create(lumen::TintTo::create(0.f, 255, 255, 255),
+                                AnimateCreator::createAnimate("main_effect_%d.png", 1, 8, 0.1f),
+                                lumen::FadeOut::create(0.1f)));
+}
