@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -134,6 +135,34 @@ inline float elementScale(const lumen::Vec2& ratio) { return std::min(ratio.x, r
 
 // Whole frames of 1/60 s in a time.
 inline int frames(float seconds) { return static_cast<int>(std::lround(seconds * 60.f)); }
+
+// Checks at frames of a screen's life, run in frame order; the screen's first frame is 1 and has
+// run. A step of a timeline runs in the frame its time falls in (the one at 0 s in the first
+// frame); what it starts on another node runs from the next frame.
+class Timeline {
+public:
+    static int stepFrame(float seconds) { return std::max(1, frames(seconds)); }
+    void at(int frame, const std::function<void()>& check) { checks_.push_back({frame, check}); }
+    // A check in the frame before and in the frame itself.
+    void around(int frame, const std::function<void()>& before, const std::function<void()>& then) {
+        at(frame - 1, before);
+        at(frame, then);
+    }
+    void run(host::Harness& harness) {
+        std::stable_sort(checks_.begin(), checks_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        int frame = 1;
+        for (const auto& check : checks_) {
+            harness.step(check.first - frame);
+            frame = check.first;
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            check.second();
+        }
+    }
+
+private:
+    std::vector<std::pair<int, std::function<void()>>> checks_;
+};
 
 // A node that has pulsed since the screen's first frame, which has run: at 0.8 s it stands at
 // 0.95 x 0.9 of its own scale, at 1.6 s at its own scale again.
