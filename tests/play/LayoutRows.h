@@ -148,10 +148,11 @@ public:
         at(frame - 1, before);
         at(frame, then);
     }
-    void run(host::Harness& harness) {
+    // ran: the frames of the line already stepped.
+    void run(host::Harness& harness, int ran = 1) {
         std::stable_sort(checks_.begin(), checks_.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        int frame = 1;
+        int frame = ran;
         for (const auto& check : checks_) {
             harness.step(check.first - frame);
             frame = check.first;
