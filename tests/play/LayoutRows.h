@@ -90,9 +90,9 @@ inline std::string pathName(const std::vector<int>& path) {
 
 constexpr float kNear = 1e-3f;
 
-inline void expectRow(const lumen::Node* root, const Row& row) {
+// The row's checks on a node found some other way (two nodes of a table may share a tag).
+inline void expectNode(const lumen::Node* node, const Row& row) {
     SCOPED_TRACE("row " + pathName(row.path) + " " + row.look);
-    const lumen::Node* node = find(root, row.path);
     ASSERT_NE(node, nullptr) << "missing";
     if (!row.look.empty()) EXPECT_EQ(lookOf(node), row.look);
     // A node that ignores its anchor for positioning (menus, layers) stands by its origin.
@@ -109,9 +109,14 @@ inline void expectRow(const lumen::Node* root, const Row& row) {
     }
     if (row.z == kZIsTag) {
         EXPECT_EQ(node->getLocalZOrder(), row.path.back());
+        if (!isChildIndex(row.path.back())) EXPECT_EQ(node->getTag(), row.path.back());
     } else if (row.z != kAnyZ) {
         EXPECT_EQ(node->getLocalZOrder(), row.z);
     }
+}
+
+inline void expectRow(const lumen::Node* root, const Row& row) {
+    expectNode(find(root, row.path), row);
 }
 
 inline void expectRows(const lumen::Node* root, const std::vector<Row>& rows) {
