@@ -1,6 +1,7 @@
 #include "RefCounted.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <vector>
 
@@ -13,7 +14,14 @@ std::vector<RefCounted*>& pool() {
 }
 }  // namespace
 
-RefCounted::~RefCounted() = default;
+// Objects may be made on Java threads too (the bridge's posted events).
+static std::atomic<size_t> g_live{0};
+
+RefCounted::RefCounted() { ++g_live; }
+RefCounted::RefCounted(const RefCounted&) : refCount_(1) { ++g_live; }
+RefCounted::~RefCounted() { --g_live; }
+
+size_t RefCounted::getLiveCount() { return g_live.load(); }
 
 void RefCounted::retain() { ++refCount_; }
 

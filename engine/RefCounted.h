@@ -2,6 +2,8 @@
 // Intrusive reference counting. A new object starts with one reference; autorelease hands that
 // reference to the pool, which the director drains at the end of every frame.
 
+#include <cstddef>
+
 namespace lumen {
 
 class RefCounted {
@@ -12,9 +14,12 @@ public:
     void release();
     RefCounted* autorelease();
     unsigned getReferenceCount() const { return refCount_; }
+    // Objects alive now, of every class (what "nothing grows" tests watch).
+    static size_t getLiveCount();
 
 protected:
-    RefCounted() = default;
+    RefCounted();
+    RefCounted(const RefCounted&);
 
 private:
     unsigned refCount_ = 1;

@@ -124,6 +124,15 @@ void Scheduler::unscheduleAllForTarget(Node* target) {
     compactIfMostlyGone();
 }
 
+size_t Scheduler::getScheduledCount() const {
+    size_t count = 0;
+    for (const auto* list : {&updates_, &pendingUpdates_})
+        for (const auto& entry : *list) count += entry->removed ? 0 : 1;
+    for (const auto* list : {&timers_, &pendingTimers_})
+        for (const auto& timer : *list) count += timer->removed ? 0 : 1;
+    return count;
+}
+
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
     return findTimer(target, key) != nullptr;
 }

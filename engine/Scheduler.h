@@ -30,6 +30,8 @@ public:
     void unschedule(Node* target, const std::string& key);
     void unscheduleAllForTarget(Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
+    // Per-frame updates and timers that will still run.
+    size_t getScheduledCount() const;
     // Per-frame updates then timers; targets that are not running or are paused are skipped.
     void update(float dt);
     void removeAll();

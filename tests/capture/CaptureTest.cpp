@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,30 @@ TEST_F(CaptureTest, DrawsWhatIsShownAtTheViewSize) {
     EXPECT_NE(edge, lumen::RasterPainter::colorForFrame("card.png"));
     for (unsigned x = 160; x < 240; ++x) EXPECT_EQ(pixel(x, 516), edge) << x;
     EXPECT_EQ(pixel(200, 515), red);
+}
+
+// Strict readers refuse a file whose chunk checksum is wrong, the empty end chunk's included.
+TEST_F(CaptureTest, EveryChunkCarriesItsChecksum) {
+    ASSERT_TRUE(lumen::renderSceneToPng(path("shot.png")));
+    std::ifstream in(path("shot.png"), std::ios::binary);
+    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    const auto word = [&](size_t at) {
+        return uint32_t(file[at]) << 24 | uint32_t(file[at + 1]) << 16 |
+               uint32_t(file[at + 2]) << 8 | uint32_t(file[at + 3]);
+    };
+    std::vector<std::string> chunks;
+    for (size_t at = 8; at + 12 <= file.size();) {
+        const uint32_t length = word(at);
+        ASSERT_LE(at + 12 + length, file.size());
+        const std::string type(file.begin() + at + 4, file.begin() + at + 8);
+        chunks.push_back(type);
+        EXPECT_EQ(word(at + 8 + length), crc32(0L, &file[at + 4], 4 + length)) << type;
+        at += 12 + length;
+    }
+    ASSERT_FALSE(chunks.empty());
+    EXPECT_EQ(chunks.front(), "IHDR");
+    EXPECT_EQ(chunks.back(), "IEND");
 }
 
 TEST_F(CaptureTest, FollowsRotationScaleAndOpacity) {
