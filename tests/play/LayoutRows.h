@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -89,9 +90,9 @@ inline std::string pathName(const std::vector<int>& path) {
 
 constexpr float kNear = 1e-3f;
 
-inline void expectRow(const lumen::Node* root, const Row& row) {
+// The row's checks on a node found some other way (two nodes of a table may share a tag).
+inline void expectNode(const lumen::Node* node, const Row& row) {
     SCOPED_TRACE("row " + pathName(row.path) + " " + row.look);
-    const lumen::Node* node = find(root, row.path);
     ASSERT_NE(node, nullptr) << "missing";
     if (!row.look.empty()) EXPECT_EQ(lookOf(node), row.look);
     // A node that ignores its anchor for positioning (menus, layers) stands by its origin.
@@ -108,9 +109,14 @@ inline void expectRow(const lumen::Node* root, const Row& row) {
     }
     if (row.z == kZIsTag) {
         EXPECT_EQ(node->getLocalZOrder(), row.path.back());
+        if (!isChildIndex(row.path.back())) EXPECT_EQ(node->getTag(), row.path.back());
     } else if (row.z != kAnyZ) {
         EXPECT_EQ(node->getLocalZOrder(), row.z);
     }
+}
+
+inline void expectRow(const lumen::Node* root, const Row& row) {
+    expectNode(find(root, row.path), row);
 }
 
 inline void expectRows(const lumen::Node* root, const std::vector<Row>& rows) {
@@ -134,6 +140,35 @@ inline float elementScale(const lumen::Vec2& ratio) { return std::min(ratio.x, r
 
 // Whole frames of 1/60 s in a time.
 inline int frames(float seconds) { return static_cast<int>(std::lround(seconds * 60.f)); }
+
+// Checks at frames of a screen's life, run in frame order; the screen's first frame is 1 and has
+// run. A step of a timeline runs in the frame its time falls in (the one at 0 s in the first
+// frame); what it starts on another node runs from the next frame.
+class Timeline {
+public:
+    static int stepFrame(float seconds) { return std::max(1, frames(seconds)); }
+    void at(int frame, const std::function<void()>& check) { checks_.push_back({frame, check}); }
+    // A check in the frame before and in the frame itself.
+    void around(int frame, const std::function<void()>& before, const std::function<void()>& then) {
+        at(frame - 1, before);
+        at(frame, then);
+    }
+    // ran: the frames of the line already stepped.
+    void run(host::Harness& harness, int ran = 1) {
+        std::stable_sort(checks_.begin(), checks_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        int frame = ran;
+        for (const auto& check : checks_) {
+            harness.step(check.first - frame);
+            frame = check.first;
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            check.second();
+        }
+    }
+
+private:
+    std::vector<std::pair<int, std::function<void()>>> checks_;
+};
 
 // A node that has pulsed since the screen's first frame, which has run: at 0.8 s it stands at
 // 0.95 x 0.9 of its own scale, at 1.6 s at its own scale again.

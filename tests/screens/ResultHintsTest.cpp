@@ -5,11 +5,11 @@
 
 namespace {
 
-using screentest::ScreenTest;
 using screentest::callList;
 using screentest::countOf;
 using screentest::fireCallback;
 using screentest::menuItem;
+using screentest::ScreenTest;
 using screentest::setDevice;
 
 class ResultHints : public ScreenTest {
@@ -21,22 +21,42 @@ protected:
         EXPECT_TRUE(harness.tapNode(menuItem(screen, ClearLayer::kBottomMenuTag, 2)));
         return screen;
     }
-    bool rangeShown(ClearLayer* screen, int first, int last, bool visible) const {
+    // Every node of the range is there (the prompt has no tag 44) and shows or not.
+    ::testing::AssertionResult rangeShown(ClearLayer* screen, int first, int last,
+                                          bool visible) const {
         for (int tag = first; tag <= last; ++tag) {
+            if (tag == 44) continue;
             const lumen::Node* node = screen->getChildByTag(tag);
-            if (node && node->isVisible() != visible) return false;
+            if (!node) return ::testing::AssertionFailure() << "no node tagged " << tag;
+            if (node->isVisible() != visible) {
+                return ::testing::AssertionFailure()
+                       << "tag " << tag << (visible ? " hidden" : " shown");
+            }
         }
-        return true;
+        return ::testing::AssertionSuccess();
     }
-    lumen::MenuItem* hintButton(ClearLayer* screen, int k) const {
-        return dynamic_cast<lumen::MenuItem*>(menuItem(screen, 32 + 3 * (k - 1)));
-    }
-    lumen::Label* hintLabel(ClearLayer* screen, int k) const {
-        return dynamic_cast<lumen::Label*>(screen->getChildByTag(33 + 3 * (k - 1)));
+    // The button, label and icon of each hint; a missing one fails the test.
+    struct Hint {
+        lumen::MenuItem* button = nullptr;
+        lumen::Label* label = nullptr;
+        lumen::Sprite* icon = nullptr;
+    };
+    void hints(ClearLayer* screen, std::vector<Hint>& found) const {
+        found.clear();
+        for (int k = 0; k < 3; ++k) {
+            Hint hint;
+            hint.icon = dynamic_cast<lumen::Sprite*>(screen->getChildByTag(31 + 3 * k));
+            hint.button = dynamic_cast<lumen::MenuItem*>(menuItem(screen, 32 + 3 * k));
+            hint.label = dynamic_cast<lumen::Label*>(screen->getChildByTag(33 + 3 * k));
+            ASSERT_TRUE(hint.icon && hint.button && hint.label) << "hint " << k + 1;
+            found.push_back(hint);
+        }
     }
     // Chooses hint k and answers Yes.
     void askForVideo(ClearLayer* screen, int k) {
-        ASSERT_TRUE(harness.tapNode(hintButton(screen, k)));
+        std::vector<Hint> list;
+        ASSERT_NO_FATAL_FAILURE(hints(screen, list));
+        ASSERT_TRUE(harness.tapNode(list[k - 1].button));
         ASSERT_TRUE(rangeShown(screen, 42, 46, true));
         ASSERT_TRUE(harness.tapNode(menuItem(screen, 46, 1)));
     }
@@ -60,7 +80,8 @@ TEST_F(ResultHints, FirstPressShowsTheExplanationOnceThenTheList) {
     EXPECT_TRUE(rangeShown(screen, 28, 41, true));
     ASSERT_TRUE(harness.tapNode(menuItem(screen, 41)));
     EXPECT_TRUE(rangeShown(screen, 28, 41, false));
-    EXPECT_EQ(countOf(callList(), "onSceneEnter(2)"), 1u) << "the list closed before 0.65 s had passed";
+    EXPECT_EQ(countOf(callList(), "onSceneEnter(2)"), 1u)
+        << "the list closed before 0.65 s had passed";
 
     ASSERT_TRUE(harness.tapNode(hint));
     EXPECT_TRUE(rangeShown(screen, 23, 27, false));
@@ -71,16 +92,17 @@ TEST_F(ResultHints, HintsUnlockedInThePlaySceneShowUnlockedHere) {
     StageManager::getInstance()->setisUsedHint1(true);
     StageManager::getInstance()->setisUsedHint2(true);
     ClearLayer* screen = openList(4);
-    EXPECT_EQ(hintLabel(screen, 1)->getString(), HINT_TEXTS[9]);
-    EXPECT_EQ(hintLabel(screen, 2)->getString(), HINT_TEXTS[10]);
-    EXPECT_EQ(hintLabel(screen, 3)->getString(), "ヒント3を見る");
-    EXPECT_EQ(hintLabel(screen, 1)->getTextColor(), lumen::Color4B(255, 255, 255, 255));
-    EXPECT_FALSE(hintButton(screen, 1)->isEnabled());
-    EXPECT_FALSE(hintButton(screen, 2)->isEnabled());
-    EXPECT_EQ(hintButton(screen, 2)->getColor(), lumen::Color3B::WHITE);
-    EXPECT_TRUE(hintButton(screen, 3)->isEnabled());
-    auto* icon = dynamic_cast<lumen::Sprite*>(screen->getChildByTag(34));
-    EXPECT_EQ(icon->getFrameName(), "hint_icon_2_on.png");
+    std::vector<Hint> list;
+    ASSERT_NO_FATAL_FAILURE(hints(screen, list));
+    EXPECT_EQ(list[0].label->getString(), HINT_TEXTS[9]);
+    EXPECT_EQ(list[1].label->getString(), HINT_TEXTS[10]);
+    EXPECT_EQ(list[2].label->getString(), "ヒント3を見る");
+    EXPECT_EQ(list[0].label->getTextColor(), lumen::Color4B(255, 255, 255, 255));
+    EXPECT_FALSE(list[0].button->isEnabled());
+    EXPECT_FALSE(list[1].button->isEnabled());
+    EXPECT_EQ(list[1].button->getColor(), lumen::Color3B::WHITE);
+    EXPECT_TRUE(list[2].button->isEnabled());
+    EXPECT_EQ(list[1].icon->getFrameName(), "hint_icon_2_on.png");
 }
 
 TEST_F(ResultHints, LastStageShowsOnlyItsSentence) {
@@ -108,28 +130,29 @@ TEST_P(ResultVideoFailure, MessageBoxLeavesThePromptOpenAndTheMusicPlaying) {
     const Failure& f = GetParam();
     ASSERT_TRUE(setDevice(f.key, f.value));
     ClearLayer* screen = openList(3);
-    askForVideo(screen, 1);
+    ASSERT_NO_FATAL_FAILURE(askForVideo(screen, 1));
     trace.clear();
     ASSERT_FALSE(harness.messages().empty());
     EXPECT_EQ(harness.messages().back().title, f.title);
     EXPECT_EQ(audio().getMusicState(), lumen::AudioEngine::MusicState::PLAYING);
     EXPECT_TRUE(rangeShown(screen, 42, 46, true));
     EXPECT_EQ(screen->getSelectedHint(), 1);
-    EXPECT_EQ(countOf(callList(), "showVideoAdStir()"), std::string(f.key) == "video-started" ? 1u : 0u);
+    EXPECT_EQ(countOf(callList(), "showVideoAdStir()"),
+              std::string(f.key) == "video-started" ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, ResultVideoFailure,
-    ::testing::Values(
-        Failure{"offline", "connected", "0", "インターネットに\n接続できませんでした。"},
-        Failure{"otherNetwork", "video-type", "A", "動画を表示できませんでした。"},
-        Failure{"notReady", "video-ready", "0", "動画を表示できませんでした。"},
-        Failure{"refused", "video-started", "0", "動画を表示できませんでした。"}),
+    ::testing::Values(Failure{"offline", "connected", "0",
+                              "インターネットに\n接続できませんでした。"},
+                      Failure{"otherNetwork", "video-type", "A", "動画を表示できませんでした。"},
+                      Failure{"notReady", "video-ready", "0", "動画を表示できませんでした。"},
+                      Failure{"refused", "video-started", "0", "動画を表示できませんでした。"}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 TEST_F(ResultHints, CompletedVideoUnlocksTheChosenHintAndNoUnlocksNothing) {
     ClearLayer* screen = openList(2);
-    askForVideo(screen, 1);
+    ASSERT_NO_FATAL_FAILURE(askForVideo(screen, 1));
     EXPECT_EQ(audio().getMusicState(), lumen::AudioEngine::MusicState::PAUSED);
     EXPECT_TRUE(rangeShown(screen, 42, 46, true)) << "open until the video ends";
     ASSERT_TRUE(fireCallback("videoAdCompleted", false));
@@ -138,10 +161,12 @@ TEST_F(ResultHints, CompletedVideoUnlocksTheChosenHintAndNoUnlocksNothing) {
     EXPECT_EQ(audio().getMusicState(), lumen::AudioEngine::MusicState::PLAYING);
     EXPECT_TRUE(rangeShown(screen, 42, 46, false));
     EXPECT_TRUE(rangeShown(screen, 28, 41, true));
-    EXPECT_EQ(hintLabel(screen, 1)->getString(), HINT_TEXTS[3]);
-    EXPECT_TRUE(hintButton(screen, 2)->isEnabled());
+    std::vector<Hint> list;
+    ASSERT_NO_FATAL_FAILURE(hints(screen, list));
+    EXPECT_EQ(list[0].label->getString(), HINT_TEXTS[3]);
+    EXPECT_TRUE(list[1].button->isEnabled());
 
-    ASSERT_TRUE(harness.tapNode(hintButton(screen, 2)));
+    ASSERT_TRUE(harness.tapNode(list[1].button));
     ASSERT_TRUE(harness.tapNode(menuItem(screen, 46, 0)));
     EXPECT_EQ(screen->getSelectedHint(), 0);
     ASSERT_TRUE(fireCallback("videoAdCompleted", true));

@@ -1,7 +1,4 @@
 // The title screen's table and timings on two screen shapes, and its unplaced Reset button.
-#include <algorithm>
-#include <functional>
-
 #include "../play/LayoutRows.h"
 #include "ScreenTestSupport.h"
 
@@ -150,41 +147,29 @@ TEST_P(TitleLayout, IntroNodesAndTimelineToTheFrame) {
         opacityAtStart.push_back(screen->getChildByTag(tag)->getOpacity());
     EXPECT_EQ(opacityAtStart, (std::vector<int>{255, 0, 0, 0, 0, 0, 0}));
 
-    // Checks at frames of the screen's life, its first frame being 1. A step runs in the frame
-    // its time falls in (the one at 0 s in the first); what it starts runs from the next.
-    auto opacity = [&](int tag) {
-        return static_cast<int>(screen->getChildByTag(tag)->getOpacity());
-    };
-    auto stepFrame = [](float seconds) { return std::max(1, layout::frames(seconds)); };
-    std::vector<std::pair<int, std::function<void()>>> checks;
-    auto at = [&](int frame, std::function<void()> check) { checks.push_back({frame, check}); };
+    auto opacity = [&](int tag) { return static_cast<int>(screen->getChildByTag(tag)->getOpacity()); };
+    layout::Timeline timeline;
     for (const Step& step : steps) {
-        const int full = stepFrame(step.start) + layout::frames(0.5f);
+        const int full = layout::Timeline::stepFrame(step.start) + layout::frames(0.5f);
         const int gone = full + layout::frames(step.shown + 0.5f);
         const int tag = step.tag;
-        at(full - 1, [&, tag] { EXPECT_LT(opacity(tag), 255) << tag; });
-        at(full, [&, tag] { EXPECT_EQ(opacity(tag), 255) << tag; });
-        at(gone - 1, [&, tag] { EXPECT_GT(opacity(tag), 0) << tag; });
-        at(gone, [&, tag] { EXPECT_EQ(opacity(tag), 0) << tag; });
+        timeline.around(
+            full, [&, tag] { EXPECT_LT(opacity(tag), 255) << tag; },
+            [&, tag] { EXPECT_EQ(opacity(tag), 255) << tag; });
+        timeline.around(
+            gone, [&, tag] { EXPECT_GT(opacity(tag), 0) << tag; },
+            [&, tag] { EXPECT_EQ(opacity(tag), 0) << tag; });
     }
-    const int hide = stepFrame(6.2f);
-    at(hide - 1, [&] { EXPECT_TRUE(screen->getChildByTag(33)->isVisible()); });
-    at(hide, [&] { EXPECT_FALSE(screen->getChildByTag(33)->isVisible()); });
-    const int lifted = stepFrame(7.8f) + layout::frames(0.5f);
-    at(lifted - 1, [&] { EXPECT_GT(opacity(32), 0); });
-    at(lifted, [&] { EXPECT_EQ(opacity(32), 0); });
-    const int done = stepFrame(9.4f);
-    at(done - 1, [&] { EXPECT_TRUE(screen->getIsIntroPlaying()); });
-    at(done, [&] { EXPECT_FALSE(screen->getIsIntroPlaying()); });
-    std::stable_sort(checks.begin(), checks.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    int frame = 1;
-    for (const auto& check : checks) {
-        harness.step(check.first - frame);
-        frame = check.first;
-        SCOPED_TRACE("frame " + std::to_string(frame));
-        check.second();
-    }
+    timeline.around(
+        layout::Timeline::stepFrame(6.2f), [&] { EXPECT_TRUE(screen->getChildByTag(33)->isVisible()); },
+        [&] { EXPECT_FALSE(screen->getChildByTag(33)->isVisible()); });
+    timeline.around(
+        layout::Timeline::stepFrame(7.8f) + layout::frames(0.5f), [&] { EXPECT_GT(opacity(32), 0); },
+        [&] { EXPECT_EQ(opacity(32), 0); });
+    timeline.around(
+        layout::Timeline::stepFrame(9.4f), [&] { EXPECT_TRUE(screen->getIsIntroPlaying()); },
+        [&] { EXPECT_FALSE(screen->getIsIntroPlaying()); });
+    timeline.run(harness);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TitleLayout,

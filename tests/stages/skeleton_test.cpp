@@ -52,6 +52,7 @@ TEST_P(SkeletonRow, BuildsTheFurnitureOnTheStagesTags) {
     EXPECT_EQ(stage->commentIcon->getTag(), r.commentTag);
     EXPECT_EQ(stage->commentLabel->getTag(), r.labelTag);
     EXPECT_FALSE(stage->commentWindow->isVisible());
+    EXPECT_FALSE(stage->commentWindow->touchable) << "hidden, it takes no tap";
     EXPECT_FALSE(stage->commentIcon->isVisible());
     EXPECT_EQ(at(r.leftTag), stage->leftArrowMenu);
     EXPECT_EQ(at(r.rightTag), stage->rightArrowMenu);
@@ -85,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(AllStages, SkeletonRow,
                                            Row{8, 3, 2, true, true, 1, 23, 24, 21, 22, 25},
                                            Row{9, 2, 1, false, true, 1, 16, 17, 14, 15, 20},
                                            Row{10, 1, 1, false, false, 1, 9, 10, 7, 8, 11}),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param.stage); });
+                         [](const auto& info) {
+                             return "Stage" + std::to_string(info.param.stage);
+                         });
 
 // --- room slides ------------------------------------------------------------------------------
 
@@ -246,8 +249,8 @@ TEST(SkeletonCopies, OnlySomeStagesMarkTheFlightIntoTheBox) {
         coin->setRotation(180.f);
         stage->addItemToList(coin);
         play.harness.step();
-        const bool marks = stageNumber != 6 && stageNumber != 7 && stageNumber != 9 &&
-                           stageNumber != 10;
+        const bool marks =
+            stageNumber != 6 && stageNumber != 7 && stageNumber != 9 && stageNumber != 10;
         EXPECT_EQ(coin->isMovingToBox, marks);
         EXPECT_TRUE(coin->isInItemBox);
         play.harness.advance(0.4f);
