@@ -141,6 +141,8 @@ std::string MonkeyRun::play() {
     host::Harness harness(options);
     host::ScriptRunner runner(harness);
     host::registerDeviceCommands(runner);
+    // The real clock's hour would make a seed play differently at another time of day.
+    lumen::SystemSeam::setLocalHour(static_cast<int>(plan_.seed % 24));
     harness.launch();
     resetJavaSide();
 

@@ -59,7 +59,7 @@ struct FoundFault {
 };
 
 const FoundFault kFoundFaults[] = {
-    {6, 1800, "the end chunk of a captured picture (the share image) had a wrong checksum"},
+    {10, 1800, "the end chunk of a captured picture (the share image) had a wrong checksum"},
 };
 
 class MonkeyReplay : public ::testing::TestWithParam<FoundFault> {};
