@@ -59,13 +59,11 @@ public:
         harness().tapNode(stage->keyItem);
         harness().advance(2.f);
     }
-    // The last-created decoy that is front-most at its own centre and clear of the comment box.
+    // The last-created decoy that no later one covers at its centre: a press there reaches it.
     ItemSprite* reachableDecoy() const {
-        const lumen::Rect comment = Harness::worldBox(stage->commentWindow);
         const auto& keys = stage->fallingKeys;
         for (size_t i = keys.size(); i-- > 0;) {
             const Vec2 centre = Harness::worldCentre(keys[i]);
-            if (comment.containsPoint(centre)) continue;
             const bool covered = std::any_of(
                 keys.begin() + i + 1, keys.end(),
                 [&](const ItemSprite* k) { return Harness::worldBox(k).containsPoint(centre); });
