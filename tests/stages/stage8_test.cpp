@@ -17,6 +17,7 @@ namespace {
 
 using host::Harness;
 using lumen::Vec2;
+using stagetest::Geometry;
 using stagetest::PlayScene;
 using stagetest::Shape;
 
@@ -123,10 +124,6 @@ protected:
 namespace {
 
 // --- construction ------------------------------------------------------------------------------
-
-struct Geometry {
-    float w, h, bs;
-};
 
 using Locate = std::function<lumen::Node*(GameStage8*)>;
 
@@ -401,23 +398,17 @@ TEST_P(Stage8Build, BuildsTheRoomsTheViewAndTheStartPopUpAsTheTableSays) {
     const Geometry g{kW, stage->winSize.height, stage->baseScale};
 
     for (const BuildRow& row : kBuildRows) {
-        SCOPED_TRACE(row.name);
-        lumen::Node* node = row.node(stage);
-        ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->getParent(), row.parent(stage));
-        EXPECT_EQ(node->getTag(), row.tag);
-        EXPECT_EQ(node->getLocalZOrder(), row.z);
-        if (auto* sprite = dynamic_cast<lumen::Sprite*>(node)) {
-            EXPECT_EQ(sprite->getFrameName(), row.frame);
-        } else {
-            EXPECT_EQ(std::string(node->getClassName()), row.frame);
-        }
-        EXPECT_EQ(node->getAnchorPoint(), row.anchor);
-        const Vec2 expected = row.position(g);
-        EXPECT_NEAR(node->getPositionX(), expected.x, 1e-3f);
-        EXPECT_NEAR(node->getPositionY(), expected.y, 1e-3f);
-        EXPECT_FLOAT_EQ(node->getScaleX(), row.scaled ? g.bs : 1.f);
-        EXPECT_TRUE(node->isVisible());
+        stagetest::BuiltNode built;
+        built.node = row.node(stage);
+        built.parent = row.parent(stage);
+        built.tag = row.tag;
+        built.z = row.z;
+        built.frameOrClass = row.frame;
+        built.anchor = row.anchor;
+        built.position = row.position(g);
+        built.scale = row.scaled ? g.bs : 1.f;
+        built.scaleOnX = true;
+        ASSERT_NO_FATAL_FAILURE(stagetest::expectBuilt(row.name, built));
     }
 
     for (int tag : {2, 4, 8, 15}) {
@@ -450,7 +441,7 @@ TEST_P(Stage8Build, BuildsTheRoomsTheViewAndTheStartPopUpAsTheTableSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Stage8Build, ::testing::ValuesIn(stagetest::tableShapes()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         stagetest::shapeName);
 
 TEST(Stage8Replay, AnOwnedPanelIsNotBuiltAgain) {
     PlayScene play(8);

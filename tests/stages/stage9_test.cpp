@@ -18,6 +18,7 @@ using host::Harness;
 using lumen::Rect;
 using lumen::Vec2;
 using stagetest::PlayScene;
+using stagetest::Shape;
 
 constexpr const char* kClearText = "「は」の文字に鍵が隠れていました";
 constexpr const char* kLockedText = "ドアは固く閉ざされています。";
@@ -44,13 +45,6 @@ Rect tiltedBox(const Vec2& bottom, float w, float h, float degrees) {
 }
 
 // --- construction ------------------------------------------------------------------------------
-
-struct Shape {
-    const char* name;
-    float frameWidth, frameHeight;
-    float winHeight;
-    float baseScale;
-};
 
 // Where the stage should have put things, worked out from the picture sizes: stick 20 x 150
 // points, box back 130 x 110, door 120 x 200, stand 150 x 100, key 30 x 30, all scaled.
@@ -247,11 +241,6 @@ const std::vector<BuildRow> kBuildRows = {
      [](const Geometry& g) { return Vec2(g.w / 2, g.h / 2); }},
 };
 
-lumen::Node* nodeAt(lumen::Node* from, const std::vector<int>& path, size_t depth) {
-    for (size_t i = 0; i < depth && from; ++i) from = from->getChildByTag(path[i]);
-    return from;
-}
-
 class Stage9Build : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(Stage9Build, BuildsTheRoomsAsTheTableSays) {
@@ -265,25 +254,15 @@ TEST_P(Stage9Build, BuildsTheRoomsAsTheTableSays) {
     const Geometry g = geometryFor(320.f, stage->winSize.height, stage->baseScale);
 
     for (const BuildRow& row : kBuildRows) {
-        SCOPED_TRACE(row.name);
-        lumen::Node* node = nodeAt(stage, row.path, row.path.size());
-        ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->getParent(), nodeAt(stage, row.path, row.path.size() - 1));
-        EXPECT_EQ(node->getTag(), row.path.back());
-        EXPECT_EQ(node->getLocalZOrder(), row.z);
-        auto* sprite = dynamic_cast<lumen::Sprite*>(node);
-        if (sprite && std::string(sprite->getClassName()) != "Label") {
-            EXPECT_EQ(sprite->getFrameName(), row.frame);
-        } else {
-            EXPECT_EQ(std::string(node->getClassName()), row.frame);
-        }
-        EXPECT_EQ(node->getAnchorPoint(), row.anchor);
-        const Vec2 expected = row.position(g);
-        EXPECT_NEAR(node->getPositionX(), expected.x, 1e-3f);
-        EXPECT_NEAR(node->getPositionY(), expected.y, 1e-3f);
-        EXPECT_FLOAT_EQ(node->getScaleY(), row.scale > 0 ? g.bs : 1.f);
-        EXPECT_FLOAT_EQ(node->getRotation(), row.rotation);
-        EXPECT_EQ(node->isVisible(), row.visible);
+        stagetest::BuiltNode built = stagetest::builtAt(stage, row.path);
+        built.z = row.z;
+        built.frameOrClass = row.frame;
+        built.anchor = row.anchor;
+        built.position = row.position(g);
+        built.scale = row.scale > 0 ? g.bs : 1.f;
+        built.rotation = row.rotation;
+        built.visible = row.visible;
+        ASSERT_NO_FATAL_FAILURE(stagetest::expectBuilt(row.name, built));
     }
 
     // The sticks in creation order, each at home; the four slots right of the box.
@@ -324,10 +303,8 @@ TEST_P(Stage9Build, BuildsTheRoomsAsTheTableSays) {
     EXPECT_EQ(label->getTextColor(), lumen::Color4B(0, 0, 0, 255));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Stage9Build,
-                         ::testing::Values(Shape{"Tall", 640.f, 1136.f, 568.f, 1.f},
-                                           Shape{"Tablet", 768.f, 1024.f, 427.f, 427.f / 568.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, Stage9Build, ::testing::ValuesIn(stagetest::tableShapes()),
+                         stagetest::shapeName);
 
 // --- playing -----------------------------------------------------------------------------------
 
