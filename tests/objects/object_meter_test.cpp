@@ -48,6 +48,32 @@ TEST_F(MeterTest, ACellTapSetsItsColumnsKnobAndPassesTheTouchOn) {
     EXPECT_EQ(effectCount("SE_switch.mp3"), 2);
 }
 
+TEST_F(MeterTest, AKnobTakesTheTouchesOfItsSquareAndACellThoseOfItsOwn) {
+    // Beside knob 1 (middle column, middle row), towards the right column's middle cell.
+    struct Case {
+        float x;
+        bool claimed;
+        int rightKnob;
+    };
+    const Case cases[] = {
+        {kColumnX[1] + 29.f, true, 3},    // inside the knob's 60-point square
+        {kColumnX[1] + 31.f, false, 2},   // past it, inside the right column's cell
+        {kColumnX[2] + 19.5f, false, 2},  // the cell's right edge
+        {kColumnX[2] + 20.5f, false, 3},  // past the 40-point cell
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        meter->meterKnobValues = {1, 2, 3};
+        meter->meterKnobs[2]->setPosition(kColumnX[2], kRowY[0]);
+        const int passed = probeHits();
+        harness.tap(at(c.x, kRowY[1]));
+        harness.advance(0.1f);
+        EXPECT_EQ(probeHits() == passed, c.claimed);
+        EXPECT_EQ(values()[2], c.rightKnob);
+        EXPECT_EQ(values()[1], 2);
+    }
+}
+
 TEST_F(MeterTest, ASecondCellTapDuringTheSnapIsIgnored) {
     harness.tap(cell(0, 0));
     harness.tap(cell(1, 2));

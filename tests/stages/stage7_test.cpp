@@ -436,6 +436,88 @@ INSTANTIATE_TEST_SUITE_P(Sides, Stage7Throws,
                                            ThrowCase{"ToTheLeft", 300.f, 13, 600.f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Holds the bomb until the arrow shows, then aims and stretches the arrow as a pull would
+// have left it, and lets go.
+void throwWithArrow(Harness& harness, GameStage7* stage, float rotation, float stretch) {
+    const Vec2 finger = Harness::worldCentre(stage->bomb);
+    harness.press(finger);
+    harness.advance(0.5f);
+    ASSERT_TRUE(stage->aimArrow->isVisible());
+    stage->aimArrow->setRotation(rotation);
+    stage->aimArrow->setScaleY(stretch);
+    harness.release(finger);
+}
+
+struct SpeedCase {
+    const char* name;
+    float stretch;
+    float speed;  // points a second
+};
+
+class Stage7Speeds : public Stage7Play, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(Stage7Speeds, TheStretchAtTheReleaseSetsTheSpeedOfTheThrow) {
+    const SpeedCase& c = GetParam();
+    const Vec2 start = stage->bomb->getPosition();
+    throwWithArrow(harness(), stage, 0.f, c.stretch);
+    const int frames = 20;
+    harness().step(frames);
+    // 800 points eased in and out at the speed of the stretch's band.
+    const float t = frames * Harness::kFrame * c.speed / 800.f;
+    const float travelled = 400.f * (1.f - std::cos(3.14159265f * t));
+    EXPECT_NEAR(stage->bomb->getPosition().distance(start), travelled, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, Stage7Speeds,
+    ::testing::Values(SpeedCase{"JustOverOne", 1.01f, 150.f}, SpeedCase{"UpTo1_05", 1.05f, 150.f},
+                      SpeedCase{"Over1_05", 1.06f, 300.f}, SpeedCase{"UpTo1_15", 1.15f, 300.f},
+                      SpeedCase{"UpTo1_25", 1.2f, 450.f}, SpeedCase{"UpTo1_35", 1.3f, 600.f},
+                      SpeedCase{"UpTo1_4", 1.38f, 680.f}, SpeedCase{"UpTo1_5", 1.45f, 830.f},
+                      SpeedCase{"UpToTwo", 2.f, 910.f}, SpeedCase{"OverTwo", 2.1f, 550.f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Stage7Play, TheAimTakesPiAsThreePointOneFour) {
+    // A drag as far to the side as the bomb's height and half the arrow's aims 45 degrees off
+    // the vertical, less the error of 180 / 3.14 degrees a radian.
+    const float lift =
+        stage->bomb->getBoundingBox().size.height + 0.5f * stage->aimArrow->getContentSize().height;
+    const Vec2 start = Harness::worldCentre(stage->bomb);
+    harness().press(start);
+    harness().advance(0.5f);
+    harness().move(start + Vec2(lift, -5.f));
+    EXPECT_NEAR(stage->aimArrow->getRotation(), -44.97717f, 0.002f);
+    harness().move(start + Vec2(-lift, -5.f));
+    EXPECT_NEAR(stage->aimArrow->getRotation(), 44.97717f, 0.002f);
+}
+
+struct FallCase {
+    const char* name;
+    float rotation;  // of the arrow at the release
+    bool fallsBack;
+};
+
+class Stage7FallBack : public Stage7Play, public ::testing::WithParamInterface<FallCase> {};
+
+TEST_P(Stage7FallBack, OnlyABombEndingPartlyBelowTheTopFallsBack) {
+    const FallCase& c = GetParam();
+    const Vec2 start = stage->bomb->startPosition;
+    const float a = (90.f - c.rotation) * 3.14f / 180.f;
+    const Vec2 end = start + Vec2(std::cos(a), std::sin(a)) * 800.f;
+    const float half = 0.5f * stage->bomb->getBoundingBox().size.height;
+    ASSERT_EQ(end.y - half <= 568.f, c.fallsBack) << "the flight's end against the top";
+
+    throwWithArrow(harness(), stage, c.rotation, 1.45f);
+    harness().advance(800.f / 830.f + (end.y - start.y) / 400.f + 0.1f);
+    EXPECT_NEAR(stage->bomb->getPositionX(), end.x, 0.01f);
+    EXPECT_NEAR(stage->bomb->getPositionY(), c.fallsBack ? start.y : end.y, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, Stage7FallBack,
+                         ::testing::Values(FallCase{"LowerHalfOnScreen", 57.f, true},
+                                           FallCase{"WhollyAboveTheTop", 55.f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct GoneCase {
     const char* name;
     // The bomb's place from the visible area (320 x 568) and its trail to the left.
