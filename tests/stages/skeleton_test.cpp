@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,27 @@ TEST_F(Stage1Skeleton, SecondCloseTapWithinTheCloseAddsTheItemOnce) {
     EXPECT_EQ(play.effectCount("SE_btn.mp3"), 1);
     EXPECT_FALSE(play.popUpNode(1)->isVisible());
     EXPECT_TRUE(play.scene()->topMenu->isEnabled());
+}
+
+// The item is handed on 0.16 s after the close tap and flies 0.3 s, growing from half size.
+TEST_F(Stage1Skeleton, ClosedItemFliesIntoTheBoxOnTime) {
+    ItemSprite* key = stage->keyItem;
+    stage->showItemPopUp(true, key);
+    play.harness.advance(0.8f);
+    // Seconds of whole frames until the condition holds.
+    auto secondsUntil = [&](const std::function<bool()>& holds) {
+        int frames = 0;
+        for (; !holds() && frames < 60; ++frames) play.harness.step(1);
+        return frames * Harness::kFrame;
+    };
+    ASSERT_TRUE(play.harness.tapNode(play.closeButton()));  // the tap ended a frame ago
+    EXPECT_NEAR(Harness::kFrame + secondsUntil([&] { return key->isInItemBox; }), 0.16f,
+                1.01f * Harness::kFrame);
+    EXPECT_EQ(key->getFrameName(), "item_key_1.png");
+    EXPECT_NEAR(key->getScale(), 0.5f, 0.05f);
+
+    EXPECT_NEAR(secondsUntil([&] { return !stage->items.empty(); }), 0.3f, 1.01f * Harness::kFrame);
+    EXPECT_FLOAT_EQ(key->getScale(), key->baseScale);
 }
 
 TEST_F(Stage1Skeleton, PanelIsStoredWhenThePopUpOpensAndRemovedAfterTheClose) {

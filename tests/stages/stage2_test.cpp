@@ -451,6 +451,22 @@ TEST_F(Stage2Replay, CaughtPanelIsStoredAndLeavesThenTheDoorClears) {
     EXPECT_EQ(play.scene()->getexContent(), kClearText);
 }
 
+// Falling fast (upright when the count ended), the panel ignores a tap but, unlike the key,
+// keeps its touch.
+TEST_F(Stage2Replay, PanelTappedUprightFallsOnUncaught) {
+    runTo(3.2);
+    ASSERT_EQ(stage->countdown, -1);
+    ASSERT_FALSE(stage->tilted);
+    ItemSprite* panel = stage->keyItem;
+    ASSERT_TRUE(play.harness.tapNode(panel));
+    EXPECT_FALSE(stage->caught);
+    EXPECT_EQ(stage->popupItem, nullptr);
+    EXPECT_FALSE(play.popUpNode(1)->isVisible());
+    EXPECT_FALSE(PrivateUserDefault::getIsExistsPanel(2));
+    EXPECT_TRUE(panel->canTouch);
+    EXPECT_EQ(panel->getNumberOfRunningActions(), 1) << "the fall goes on";
+}
+
 TEST_F(Stage2Replay, PanelThatLandsFailsTheStage) {
     runTo(4.0);
     EXPECT_TRUE(gameOver());

@@ -79,6 +79,7 @@ protected:
         const Vec2 from = Harness::worldCentre(key);
         play.harness.press(from);
         play.harness.step();
+        EXPECT_EQ(key->getFrameName(), "ob_calculator_btn_6.png") << "pressed";
         if (offset != Vec2::ZERO) {
             play.harness.move(from + offset);
             play.harness.step();

@@ -386,6 +386,30 @@ INSTANTIATE_TEST_SUITE_P(
         ReleaseCase{"DecoyTappedStays", true, false, nullptr, false, false, Lands::Unmoved}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Four points from the press make a drag: closer, the key stays put and the release is a tap;
+// four points away, it jumps under the finger and the release slides it home.
+TEST(Stage5Touch, FourPointsFromThePressMakeADrag) {
+    for (float distance : {3.9f, 4.f}) {
+        SCOPED_TRACE(distance);
+        const bool drag = distance >= 4.f;
+        Stage5 play;
+        ASSERT_TRUE(play.start());
+        ItemSprite* key = play.stage->keyItem;
+        const Vec2 start = key->getPosition();
+        const Vec2 finger = start + Vec2(distance, 0.f);
+        play.harness().press(play.world(start));
+        play.harness().step(1);
+        play.harness().move(play.world(finger));
+        play.harness().step(1);
+        EXPECT_EQ(key->getPosition(), drag ? finger : start);
+        play.harness().release(play.world(finger));
+        EXPECT_TRUE(play.stage->keysDropped);
+        EXPECT_EQ(key->getNumberOfRunningActions(), drag ? 1 : 0) << "the slide home";
+        play.harness().advance(0.3f);
+        EXPECT_EQ(key->getPosition(), start);
+    }
+}
+
 // --- the rain ------------------------------------------------------------------------------
 
 TEST(Stage5Rain, EveryDecoyFallsEasedInAt650PointsASecondOnce) {
@@ -440,6 +464,21 @@ TEST(Stage5Rain, KeyfallSoundsOnceAtTheShortestFallLessAFifth) {
     EXPECT_NEAR(frames * kFrame, shortest - 0.2f - kFrame, 1.5f * kFrame);
     play.harness().advance(2.f);
     EXPECT_EQ(play.play.effectCount("SE_keyfall.mp3"), 1);
+}
+
+TEST(Stage5Rain, KeyfallSoundsForThePanelWhenItLandsFirst) {
+    Stage5 play;
+    ASSERT_TRUE(play.start());
+    GameStage5* stage = play.stage;
+    ItemSprite* panel = stage->panel;
+    panel->setPosition(panel->restPosition + Vec2(0.f, 260.f));
+    const float shortest = fallTime(panel);
+    for (const ItemSprite* decoy : stage->fallingKeys) ASSERT_GT(fallTime(decoy), shortest);
+
+    play.harness().tapNode(stage->keyItem);
+    const int frames =
+        framesUntil(play.harness(), [&] { return play.play.effectCount("SE_keyfall.mp3") > 0; });
+    EXPECT_NEAR(frames * kFrame, shortest - 0.2f - kFrame, 1.5f * kFrame);
 }
 
 TEST(Stage5Rain, KeyfallSoundIsNeverDelayedBelowNothing) {

@@ -626,7 +626,10 @@ INSTANTIATE_TEST_SUITE_P(
         SideCase{"LastRoom", 0, 3, 220, true, 130, true},
         // Sector 335 to 65, measured without wrapping: 10 lies 325 from 335 and 55 from 65.
         SideCase{"WrappedAt10", 200, 2, 10, true, 70, false},
-        SideCase{"WrappedAt340", 200, 2, 340, false, 330, true}),
+        SideCase{"WrappedAt340", 200, 2, 340, false, 330, true},
+        // Back at the front, 135 from either bound: no nearer side, so the rooms come back
+        // from the right.
+        SideCase{"WrappedBackAtTheFront", 200, 2, 10, true, 200, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- flapping headings and turns during slides ------------------------------------------------

@@ -444,6 +444,9 @@ TEST_F(Stage9Play, ASlowDragCreepsOnePointAMoveAndPullsPastAThirdOfTheHeight) {
     const Vec2 home = green->getPosition();
     const Vec2 at = grip(green);
     play.harness.press(at);
+    play.harness.move(at + Vec2(30, 0));
+    EXPECT_EQ(green->getPosition(), home) << "a level move draws nothing";
+    EXPECT_FALSE(green->isLotDragged);
     play.harness.move(at + Vec2(0, 200));
     // One point along the stick leaning 10 degrees left, with pi as 3.14.
     const float a = 100.f * 3.14f / 180.f;
