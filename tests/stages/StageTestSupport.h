@@ -153,9 +153,22 @@ public:
     // Opens the pop-up on the item, closes it and waits for the flight into the box.
     void collect(ItemSprite* item) {
         stage()->showItemPopUp(true, item);
+        closePopUp();
+    }
+
+    // Waits for the pop-up to open, closes it and waits for what follows the close; false when
+    // the tap missed the close button.
+    bool closePopUp() {
         harness.advance(0.8f);
-        harness.tapNode(closeButton());
+        const bool closed = harness.tapNode(closeButton());
         harness.advance(0.6f);
+        return closed;
+    }
+
+    // Taps the arrow and waits out the rooms' slide.
+    void tapArrow(lumen::Menu* menu, float wait = 0.15f) {
+        harness.tapNode(menu->getChildren().front());
+        harness.advance(wait);
     }
 
     lumen::Node* popUpNode(int offset) const {

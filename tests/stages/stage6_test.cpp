@@ -56,10 +56,7 @@ protected:
     // Moves around the ring with the arrows: negative counts go left.
     void move(int count) {
         lumen::Menu* menu = count < 0 ? stage->leftArrowMenu : stage->rightArrowMenu;
-        for (int i = 0; i < std::abs(count); ++i) {
-            play.harness.tapNode(menu->getChildren().front());
-            play.harness.advance(0.12f);
-        }
+        for (int i = 0; i < std::abs(count); ++i) play.tapArrow(menu, 0.12f);
     }
     void setKnobs(int a, int b, int c) { stage->meter->meterKnobValues = {a, b, c}; }
     void tapSeat(int seat) { play.harness.tapNode(stage->seats[seat]); }

@@ -462,8 +462,7 @@ namespace {
 TEST_F(Stage8Play, TheStartPopUpLetsTheArrowsWorkAndHoldsTheCompassAndMicrophoneBack) {
     setHeading(180.0);
     setLevel(5.0);
-    play.harness.tapNode(stage->leftArrowMenu->getChildren().front());
-    play.harness.advance(0.2f);
+    play.tapArrow(stage->leftArrowMenu, 0.2f);
     EXPECT_EQ(stage->currentRoom, 1) << "the pop-up swallows nothing";
     EXPECT_EQ(stage->getChildByTag(30)->getChildrenCount(), 0u);
     EXPECT_EQ(count(kHeadingCall), 0);
@@ -819,8 +818,7 @@ TEST_F(Stage8Play, TheManWalksAcrossTheWindowHidesAndComesBack) {
 
 TEST_F(Stage8Play, TheRoomsThingsGiveItemsAndThePanelButOpenNothing) {
     closeStartPopUp(0.0);
-    play.harness.tapNode(stage->rightArrowMenu->getChildren().front());
-    play.harness.advance(0.2f);
+    play.tapArrow(stage->rightArrowMenu, 0.2f);
     ASSERT_EQ(stage->currentRoom, 3);
 
     // The radio.
@@ -849,8 +847,7 @@ TEST_F(Stage8Play, TheRoomsThingsGiveItemsAndThePanelButOpenNothing) {
 
     // The cabinet in room 1: the covered cucumber first uncovers, then comes.
     for (int i = 0; i < 2; ++i) {
-        play.harness.tapNode(stage->leftArrowMenu->getChildren().front());
-        play.harness.advance(0.2f);
+        play.tapArrow(stage->leftArrowMenu, 0.2f);
     }
     ASSERT_EQ(stage->currentRoom, 1);
     auto* cabinet = dynamic_cast<ObjectSprite*>(stage->getChildByTag(2)->getChildByTag(3));
@@ -865,9 +862,7 @@ TEST_F(Stage8Play, TheRoomsThingsGiveItemsAndThePanelButOpenNothing) {
     for (ItemSprite* item : {alarm, stage->cucumberItem, stage->screwdriverItem}) {
         play.harness.tapNode(item);
         EXPECT_EQ(stage->popupItem, item);
-        play.harness.advance(0.8f);
-        play.harness.tapNode(play.closeButton());
-        play.harness.advance(0.6f);
+        play.closePopUp();
         EXPECT_EQ(item->getParent(), stage);
         EXPECT_EQ(item->getTag(), 14);
         EXPECT_EQ(item->getLocalZOrder(), 14);

@@ -377,8 +377,7 @@ protected:
     void toRoom(int number) {
         lumen::Menu* arrow =
             number > stage->currentRoom ? stage->rightArrowMenu : stage->leftArrowMenu;
-        play.harness.tapNode(arrow->getChildren().front());
-        play.harness.advance(0.15f);
+        play.tapArrow(arrow);
         ASSERT_EQ(stage->currentRoom, number);
     }
     // From the item box onto the object, over 0.3 s.
