@@ -43,6 +43,15 @@ struct Geometry {
     float w, h, bs;
 };
 
+// The stage's window height and scale are the shape's; its geometry on the 320-point width.
+inline void expectWindow(const RoomStage* stage, const Shape& shape) {
+    ASSERT_NEAR(stage->winSize.height, shape.winHeight, 0.01f);
+    ASSERT_NEAR(stage->baseScale, shape.baseScale, 1e-4f);
+}
+inline Geometry geometryOf(const RoomStage* stage) {
+    return Geometry{320.f, stage->winSize.height, stage->baseScale};
+}
+
 // The node at the first depth tags of the path from the root; null where a tag is missing.
 inline lumen::Node* nodeAt(lumen::Node* from, const std::vector<int>& path, size_t depth) {
     for (size_t i = 0; i < depth && from; ++i) from = from->getChildByTag(path[i]);

@@ -137,9 +137,8 @@ TEST_P(Stage10Build, BuildsTheRoomAsTheTableSays) {
     const Shape shape = GetParam();
     Stage10Play p(allPanels(), stagetest::optionsForFrame(shape.frameWidth, shape.frameHeight));
     ASSERT_NE(p.stage, nullptr);
-    ASSERT_NEAR(p.stage->winSize.height, shape.winHeight, 0.01f);
-    ASSERT_NEAR(p.stage->baseScale, shape.baseScale, 1e-4f);
-    const Geometry g{320.f, p.stage->winSize.height, p.stage->baseScale};
+    ASSERT_NO_FATAL_FAILURE(stagetest::expectWindow(p.stage, shape));
+    const Geometry g = stagetest::geometryOf(p.stage);
     ASSERT_EQ(p.stage->panelSprites.size(), 10u);
 
     for (const BuildRow& row : buildRows()) {

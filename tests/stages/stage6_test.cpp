@@ -231,9 +231,8 @@ TEST_P(Stage6Build, BuildsTheRingAsTheTableSays) {
     ASSERT_TRUE(play.start());
     auto* stage = play.stageAs<GameStage6>();
     ASSERT_NE(stage, nullptr);
-    ASSERT_NEAR(stage->winSize.height, shape.winHeight, 0.01f);
-    ASSERT_NEAR(stage->baseScale, shape.baseScale, 1e-4f);
-    const Geometry g{320.f, stage->winSize.height, stage->baseScale};
+    ASSERT_NO_FATAL_FAILURE(stagetest::expectWindow(stage, shape));
+    const Geometry g = stagetest::geometryOf(stage);
 
     for (const BuildRow& row : kBuildRows) {
         stagetest::BuiltNode built = stagetest::builtAt(stage, row.path);

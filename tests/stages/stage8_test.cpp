@@ -393,9 +393,8 @@ TEST_P(Stage8Build, BuildsTheRoomsTheViewAndTheStartPopUpAsTheTableSays) {
     play.harness.step(1);
     auto* stage = play.stageAs<GameStage8>();
     ASSERT_NE(stage, nullptr);
-    ASSERT_NEAR(stage->winSize.height, shape.winHeight, 0.01f);
-    ASSERT_NEAR(stage->baseScale, shape.baseScale, 1e-4f);
-    const Geometry g{kW, stage->winSize.height, stage->baseScale};
+    ASSERT_NO_FATAL_FAILURE(stagetest::expectWindow(stage, shape));
+    const Geometry g = stagetest::geometryOf(stage);
 
     for (const BuildRow& row : kBuildRows) {
         stagetest::BuiltNode built;

@@ -249,8 +249,7 @@ TEST_P(Stage9Build, BuildsTheRoomsAsTheTableSays) {
     ASSERT_TRUE(play.start());
     auto* stage = play.stageAs<GameStage9>();
     ASSERT_NE(stage, nullptr);
-    ASSERT_NEAR(stage->winSize.height, shape.winHeight, 0.01f);
-    ASSERT_NEAR(stage->baseScale, shape.baseScale, 1e-4f);
+    ASSERT_NO_FATAL_FAILURE(stagetest::expectWindow(stage, shape));
     const Geometry g = geometryFor(320.f, stage->winSize.height, stage->baseScale);
 
     for (const BuildRow& row : kBuildRows) {
