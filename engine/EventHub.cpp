@@ -58,7 +58,7 @@ void EventHub::addListenerWithSceneGraphPriority(EventListener* listener, Node* 
 void EventHub::addListenerWithFixedPriority(EventListener* listener, int priority) {
     if (!listener || listener->registered_) return;
     if (priority == 0) {
-        log("EventHub: fixed priority 0 is the scene graph's; listener not added");
+        logMessage("EventHub: fixed priority 0 is the scene graph's; listener not added");
         return;
     }
     registerListener(listener, nullptr, priority);

@@ -20,7 +20,7 @@ void writeLine(const char* prefix, const char* format, va_list args) {
 }
 }  // namespace
 
-void log(const char* format, ...) {
+void logMessage(const char* format, ...) {
     if (!logEnabled) return;
     va_list args;
     va_start(args, format);

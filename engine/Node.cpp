@@ -63,7 +63,7 @@ void Node::addChild(Node* child, int localZOrder) {
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child || child == this || child->parent_) {
-        log("Node::addChild: a null node, the node itself or a node that has a parent");
+        logMessage("Node::addChild: a null node, the node itself or a node that has a parent");
         return;
     }
     insertChild(child, localZOrder, tag);

@@ -13,8 +13,7 @@ ShaderProgram* ShaderProgram::create(const std::string& vertexSource,
     auto* program = new ShaderProgram();
     program->vertex_ = vertexSource;
     program->fragment_ = fragmentSource;
-    program->autorelease();
-    return program;
+    return finishCreate(program, true);
 }
 
 ShaderProgram* ShaderProgram::createWithFilenames(const std::string& vertexFile,

@@ -17,7 +17,7 @@ namespace {
 // One line per missing name for the whole run, however many sprites ask for it.
 void logMissingFrame(const std::string& name) {
     static std::set<std::string> reported;
-    if (reported.insert(name).second) log("Sprite: no sprite frame named %s", name.c_str());
+    if (reported.insert(name).second) logMessage("Sprite: no sprite frame named %s", name.c_str());
 }
 
 uint32_t bigEndian32(const unsigned char* p) {
@@ -91,7 +91,7 @@ bool Sprite::initWithFile(const std::string& imageFile) {
     const std::string path = FileUtils::getInstance()->fullPathForFilename(imageFile);
     Size pixels;
     if (path.empty() || !readPngSize(path, pixels)) {
-        log("Sprite: cannot read image %s", imageFile.c_str());
+        logMessage("Sprite: cannot read image %s", imageFile.c_str());
         return false;
     }
     if (!initWithSpriteFrame(SpriteFrame::create(imageFile, imageFile, pixels))) return false;

@@ -299,7 +299,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile) {
     const std::string path = FileUtils::getInstance()->fullPathForFilename(plistFile);
     std::string text;
     if (path.empty() || !readFile(path, text)) {
-        log("SpriteFrameCache: sprite sheet %s not found", plistFile.c_str());
+        logMessage("SpriteFrameCache: sprite sheet %s not found", plistFile.c_str());
         return false;
     }
     PlistValue root;
@@ -307,7 +307,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile) {
     if (PlistReader(text).read(root) && root.kind == PlistValue::Kind::DICT)
         frames = root.find("frames");
     if (!frames || frames->kind != PlistValue::Kind::DICT) {
-        log("SpriteFrameCache: sprite sheet %s is malformed", plistFile.c_str());
+        logMessage("SpriteFrameCache: sprite sheet %s is malformed", plistFile.c_str());
         return false;
     }
     std::string texture = defaultTextureName(plistFile);
@@ -322,7 +322,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile) {
     for (const auto& entry : frames->entries) {
         Size size;
         if (!frameSize(entry.second, size)) {
-            log("SpriteFrameCache: sprite sheet %s has a malformed frame %s", plistFile.c_str(),
+            logMessage("SpriteFrameCache: sprite sheet %s has a malformed frame %s", plistFile.c_str(),
                 entry.first.c_str());
             return false;
         }

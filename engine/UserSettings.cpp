@@ -285,16 +285,16 @@ bool UserSettings::load() {
     struct stat info;
     if (stat(path_.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
-            log("settings: no stored settings at %s, starting empty", path_.c_str());
+            logMessage("settings: no stored settings at %s, starting empty", path_.c_str());
             return true;
         }
-        log("settings: %s can not be read (%s); it is left as it is and nothing is stored",
+        logMessage("settings: %s can not be read (%s); it is left as it is and nothing is stored",
             path_.c_str(), strerror(errno));
         return false;
     }
     // Opening a pipe would wait for a writer, and a device is nobody's settings.
     if (!S_ISREG(info.st_mode)) {
-        log("settings: %s is %s, not a settings file; it is left as it is and nothing is stored",
+        logMessage("settings: %s is %s, not a settings file; it is left as it is and nothing is stored",
             path_.c_str(), S_ISDIR(info.st_mode) ? "a folder" : "not a regular file");
         return false;
     }
@@ -305,7 +305,7 @@ bool UserSettings::load() {
     const int error = errno;
     if (fd >= 0) close(fd);
     if (!read) {
-        log("settings: %s can not be read (%s); it is left as it is and nothing is stored",
+        logMessage("settings: %s can not be read (%s); it is left as it is and nothing is stored",
             path_.c_str(), strerror(error));
         return false;
     }
@@ -332,7 +332,7 @@ void UserSettings::parse(const std::string& data) {
             values_[key] = Value{static_cast<Type>(type), text};
             continue;
         }
-        log("settings: %s line %d is malformed and skipped: \"%s\"", path_.c_str(), number,
+        logMessage("settings: %s line %d is malformed and skipped: \"%s\"", path_.c_str(), number,
             shown(line).c_str());
         skipped = true;
     }
@@ -358,7 +358,7 @@ void UserSettings::reportIfUnwritable() {
         }
     }
     if (reason.empty()) return;
-    log("settings: %s can not be written (%s); progress is kept in memory only", path_.c_str(),
+    logMessage("settings: %s can not be written (%s); progress is kept in memory only", path_.c_str(),
         reason.c_str());
     failureReported_ = true;
 }
@@ -447,7 +447,7 @@ bool UserSettings::flush() {
         return false;
     }
     if (path_.empty()) {
-        if (!failureReported_) log("settings: no settings file to flush to");
+        if (!failureReported_) logMessage("settings: no settings file to flush to");
         failureReported_ = true;
         return false;
     }
@@ -474,7 +474,7 @@ bool UserSettings::releaseFlushes() {
 bool UserSettings::keepDamagedFile() {
     const std::string bad = path_ + ".bad";
     if (!writeDurably(bad, damaged_)) return false;
-    log("settings: %s had malformed lines; the file as it was is kept as %s", path_.c_str(),
+    logMessage("settings: %s had malformed lines; the file as it was is kept as %s", path_.c_str(),
         bad.c_str());
     return true;
 }
@@ -517,7 +517,7 @@ bool UserSettings::writeDurably(const std::string& target, const std::string& da
 
 void UserSettings::reportWriteFailure(const std::string& target, int error) {
     if (failureReported_) return;
-    log("settings: cannot write %s: %s", target.c_str(), strerror(error));
+    logMessage("settings: cannot write %s: %s", target.c_str(), strerror(error));
     failureReported_ = true;
 }
 

@@ -62,7 +62,7 @@ void registerNatives(JNIEnv* env) {
         for (const JNINativeMethod& method : native.methods) {
             if (env->RegisterNatives(clazz, &method, 1) != JNI_OK || env->ExceptionCheck()) {
                 env->ExceptionClear();
-                lumen::log("java: %s has no native %s%s", native.classPath, method.name,
+                lumen::logMessage("java: %s has no native %s%s", native.classPath, method.name,
                            method.signature);
             }
         }
@@ -102,7 +102,7 @@ JavaVM* createVm(const std::vector<std::string>& options) {
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
     if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
-        lumen::log("java: the Java VM did not start");
+        lumen::logMessage("java: the Java VM did not start");
         return nullptr;
     }
     registerNatives(env);

@@ -12,7 +12,7 @@ void appendFrame(std::vector<lumen::SpriteFrame*>& frames, const std::string& na
     if (frame) {
         frames.push_back(frame);
     } else {
-        lumen::log("AnimateCreator: no sprite frame %s", name.c_str());
+        lumen::logMessage("AnimateCreator: no sprite frame %s", name.c_str());
     }
 }
 

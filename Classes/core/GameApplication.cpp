@@ -69,7 +69,7 @@ bool GameApplication::onLaunched() {
         {"particle", "images", "images/loading", "data", "fonts", "sounds"});
 
     const lumen::Size window = director->getWinSize();
-    lumen::log("windowSize %f x %f", window.width, window.height);
+    lumen::logMessage("windowSize %f x %f", window.width, window.height);
     setWindowSize(window.width, window.height);
     publishWindowSizeChanges(view);
 

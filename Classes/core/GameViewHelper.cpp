@@ -66,8 +66,8 @@ lumen::Vec2 GameViewHelper::getNativeScreenScale() {
     if (nativeScreenScale != lumen::Vec2::ZERO) return nativeScreenScale;
     const lumen::Size frame = frameSize();
     const lumen::Size visible = lumen::Director::getInstance()->getVisibleSize();
-    lumen::log("native framesize = %f %f", frame.width, frame.height);
-    lumen::log("visible size = %f %f", visible.width, visible.height);
+    lumen::logMessage("native framesize = %f %f", frame.width, frame.height);
+    lumen::logMessage("visible size = %f %f", visible.width, visible.height);
     if (frame.width <= 0.f || frame.height <= 0.f) return nativeScreenScale;
     nativeScreenScale = {visible.width / frame.width, visible.height / frame.height};
     return nativeScreenScale;

@@ -12,7 +12,7 @@ namespace {
 lumen::Sprite* imageFor(const std::string& frameName) {
     if (frameName.empty()) return nullptr;
     lumen::Sprite* sprite = lumen::Sprite::createWithSpriteFrameName(frameName);
-    if (!sprite) lumen::log("MenuItemSpriteFrame: no sprite frame %s", frameName.c_str());
+    if (!sprite) lumen::logMessage("MenuItemSpriteFrame: no sprite frame %s", frameName.c_str());
     return sprite;
 }
 

@@ -103,21 +103,21 @@ void GameLayer::showDebugView(const lumen::Rect& rect, uint8_t r, uint8_t g, uin
 }
 
 void GameLayer::changeTouchStatus(InputLayer::TouchStatus status) {
-    lumen::log("GameLayer::changeTouchStatus %d", static_cast<int>(status));
+    lumen::logMessage("GameLayer::changeTouchStatus %d", static_cast<int>(status));
 }
 
 void GameLayer::changeTouchMoved(lumen::Vec2 delta) {
-    lumen::log("GameLayer::changeTouchMoved %f, %f", delta.x, delta.y);
+    lumen::logMessage("GameLayer::changeTouchMoved %f, %f", delta.x, delta.y);
 }
 
 void GameLayer::touchBegan(lumen::Vec2 position) {
-    lumen::log("GameLayer::touchBegan %f, %f", position.x, position.y);
+    lumen::logMessage("GameLayer::touchBegan %f, %f", position.x, position.y);
 }
 
 void GameLayer::touchMoved(lumen::Vec2 position) {
-    lumen::log("GameLayer::touchMoved %f, %f", position.x, position.y);
+    lumen::logMessage("GameLayer::touchMoved %f, %f", position.x, position.y);
 }
 
 void GameLayer::touchEnded(lumen::Vec2 position) {
-    lumen::log("GameLayer::touchEnded %f, %f", position.x, position.y);
+    lumen::logMessage("GameLayer::touchEnded %f, %f", position.x, position.y);
 }

@@ -161,7 +161,7 @@ void InputLayer::onTouchesBegan(const std::vector<lumen::Touch*>& touches, lumen
     if (!current) return;
     const Vec2 position = current->getTouchPos();
     if (touchDelegate) touchDelegate->touchBegan(position);
-    lumen::log("%s position:%lf, %lf", __PRETTY_FUNCTION__, static_cast<double>(position.x),
+    lumen::logMessage("%s position:%lf, %lf", __PRETTY_FUNCTION__, static_cast<double>(position.x),
                static_cast<double>(position.y));
     setTouchStatus(position, true);
 }

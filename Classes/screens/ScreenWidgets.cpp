@@ -72,7 +72,7 @@ void ScreenWidgets::musicFadeIn(lumen::Node* runner) {
 }
 
 void ScreenWidgets::applySoundSwitch(unsigned state) {
-    lumen::log("%s toggle.selected:%d", "soundTouched", static_cast<int>(state));
+    lumen::logMessage("%s toggle.selected:%d", "soundTouched", static_cast<int>(state));
     SoundManager* sound = SoundManager::getInstance();
     const bool on = state == 0;
     sound->setSoundEnable(on);

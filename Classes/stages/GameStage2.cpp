@@ -114,7 +114,7 @@ void GameStage2::onAccelerometerEventCallback(lumen::Acceleration* acc, lumen::E
     GameScene* scene = getGameScene();
     if (!acc || !scene || !scene->getIsGameStart() || scene->getIsGameOver()) return;
     if (lumen::Director::getInstance()->isPaused()) return;
-    lumen::log("accele %f %f %f", acc->x, acc->y, acc->z);
+    lumen::logMessage("accele %f %f %f", acc->x, acc->y, acc->z);
     accelY = static_cast<float>(acc->y);
 }
 

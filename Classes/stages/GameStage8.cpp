@@ -336,7 +336,7 @@ void GameStage8::turnToOutside(double heading) {
     }
     const double d1 = std::fabs(heading - desDirectionMin);
     const double d2 = std::fabs(desDirectionMax - heading);
-    lumen::log("turnback currentDirection: %f, desDirectionMin: %f, desDirectionMax: %f", heading,
+    lumen::logMessage("turnback currentDirection: %f, desDirectionMin: %f, desDirectionMax: %f", heading,
                desDirectionMin, desDirectionMax);
     isTurnedBack = true;
     leftArrowMenu->setVisible(false);
@@ -361,7 +361,7 @@ void GameStage8::turnToRooms(double heading) {
     if (GameScene* scene = getGameScene()) scene->setisGameOverTMP(false);
     const double d1 = std::fabs(heading - desDirectionMin);
     const double d2 = std::fabs(desDirectionMax - heading);
-    lumen::log("noturnback currentDirection: %f, desDirectionMin: %f, desDirectionMax: %f", heading,
+    lumen::logMessage("noturnback currentDirection: %f, desDirectionMin: %f, desDirectionMax: %f", heading,
                desDirectionMin, desDirectionMax);
     isTurnedBack = false;
     showRoomArrows();
