@@ -25,7 +25,8 @@ BENCHMARK(BM_PlaySceneFrame)->Arg(1)->Arg(5);
 // Sprites in a grid, each claiming touches inside its own box, as the room objects do.
 lumen::Scene* sceneOfListeningSprites(int count) {
     auto* cache = lumen::SpriteFrameCache::getInstance();
-    cache->addSpriteFrame(lumen::SpriteFrame::create("bench.png", "bench.png", {20, 20}), "bench.png");
+    cache->addSpriteFrame(lumen::SpriteFrame::create("bench.png", "bench.png", {20, 20}),
+                          "bench.png");
     lumen::Scene* scene = lumen::Scene::create();
     for (int i = 0; i < count; ++i) {
         lumen::Sprite* sprite = lumen::Sprite::createWithSpriteFrameName("bench.png");
@@ -37,7 +38,8 @@ lumen::Scene* sceneOfListeningSprites(int count) {
             const lumen::Size s = sprite->getContentSize();
             return lumen::Rect(0, 0, s.width, s.height).containsPoint(p);
         };
-        lumen::Director::getInstance()->getEventHub()->addListenerWithSceneGraphPriority(listener, sprite);
+        lumen::Director::getInstance()->getEventHub()->addListenerWithSceneGraphPriority(listener,
+                                                                                         sprite);
         scene->addChild(sprite);
     }
     return scene;
@@ -46,7 +48,8 @@ lumen::Scene* sceneOfListeningSprites(int count) {
 void BM_TouchThroughManyListeners(benchmark::State& state) {
     host::Harness harness;
     harness.createView();
-    lumen::Director::getInstance()->runWithScene(sceneOfListeningSprites(static_cast<int>(state.range(0))));
+    lumen::Director::getInstance()->runWithScene(
+        sceneOfListeningSprites(static_cast<int>(state.range(0))));
     harness.step();
     lumen::EventHub* hub = lumen::Director::getInstance()->getEventHub();
     const lumen::Vec2 nowhere(310, 560);  // no sprite claims it: every listener is asked

@@ -6,7 +6,7 @@ namespace lumen {
 // A filled rectangle of one colour and opacity.
 class ColorLayer : public Layer {
 public:
-    static ColorLayer* create();  // transparent black, window size
+    static ColorLayer* create();                      // transparent black, window size
     static ColorLayer* create(const Color4B& color);  // window size
     static ColorLayer* create(const Color4B& color, float width, float height);
     bool initWithColor(const Color4B& color, float width, float height);

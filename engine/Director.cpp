@@ -155,7 +155,8 @@ void Director::setNextScene() {
     nextScene_ = nullptr;
     // Entering a scene that runs already would leave it exited and cleaned up yet current.
     if (isInUse(next)) {
-        logMessage("Director: %s is already running; the scene change is ignored", next->getClassName());
+        logMessage("Director: %s is already running; the scene change is ignored",
+                   next->getClassName());
         next->release();
         return;
     }

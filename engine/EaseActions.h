@@ -22,6 +22,7 @@ class EaseSineIn : public EaseAction {
 public:
     static EaseSineIn* create(IntervalAction* action);
     FiniteTimeAction* clone() const override;
+
 protected:
     using EaseAction::EaseAction;
     float ease(float t) const override;
@@ -31,6 +32,7 @@ class EaseSineOut : public EaseAction {
 public:
     static EaseSineOut* create(IntervalAction* action);
     FiniteTimeAction* clone() const override;
+
 protected:
     using EaseAction::EaseAction;
     float ease(float t) const override;
@@ -40,6 +42,7 @@ class EaseSineInOut : public EaseAction {
 public:
     static EaseSineInOut* create(IntervalAction* action);
     FiniteTimeAction* clone() const override;
+
 protected:
     using EaseAction::EaseAction;
     float ease(float t) const override;
@@ -50,6 +53,7 @@ class EaseIn : public EaseAction {
 public:
     static EaseIn* create(IntervalAction* action, float rate);
     FiniteTimeAction* clone() const override;
+
 protected:
     EaseIn(IntervalAction* a, float rate) : EaseAction(a), rate_(rate) {}
     float ease(float t) const override;
@@ -61,6 +65,7 @@ class EaseOut : public EaseAction {
 public:
     static EaseOut* create(IntervalAction* action, float rate);
     FiniteTimeAction* clone() const override;
+
 protected:
     EaseOut(IntervalAction* a, float rate) : EaseAction(a), rate_(rate) {}
     float ease(float t) const override;
@@ -71,6 +76,7 @@ class EaseBounceOut : public EaseAction {
 public:
     static EaseBounceOut* create(IntervalAction* action);
     FiniteTimeAction* clone() const override;
+
 protected:
     using EaseAction::EaseAction;
     float ease(float t) const override;

@@ -17,8 +17,8 @@ AccelerationListener* AccelerationListener::create(
     return finishCreate(listener, true);
 }
 
-CustomEventListener* CustomEventListener::create(const std::string& name,
-                                                 const std::function<void(CustomEvent*)>& callback) {
+CustomEventListener* CustomEventListener::create(
+    const std::string& name, const std::function<void(CustomEvent*)>& callback) {
     CustomEventListener* listener = new CustomEventListener();
     listener->name_ = name;
     listener->onEvent = callback;

@@ -67,7 +67,8 @@ private:
 // Cycles through sub-items; the selected index moves on before the callback runs.
 class ToggleMenuItem : public MenuItem {
 public:
-    static ToggleMenuItem* create(const MenuCallback& callback, const std::vector<MenuItem*>& items);
+    static ToggleMenuItem* create(const MenuCallback& callback,
+                                  const std::vector<MenuItem*>& items);
     const char* getClassName() const override { return "ToggleMenuItem"; }
 
     void activate() override;

@@ -11,7 +11,8 @@ RenderTexture* RenderTexture::create(int widthPoints, int heightPoints) {
     const bool ok = widthPoints > 0 && heightPoints > 0;
     if (ok) {
         const float scale = Director::getInstance()->getContentScaleFactor();
-        texture->setContentSize(Size(static_cast<float>(widthPoints), static_cast<float>(heightPoints)));
+        texture->setContentSize(
+            Size(static_cast<float>(widthPoints), static_cast<float>(heightPoints)));
         texture->painter_ = new RasterPainter(static_cast<int>(widthPoints * scale),
                                               static_cast<int>(heightPoints * scale), scale);
     }
@@ -33,7 +34,8 @@ void RenderTexture::end() { drawing_ = false; }
 
 bool RenderTexture::saveToFile(const std::string& fileName) {
     const bool bare = fileName.find('/') == std::string::npos;
-    const std::string path = bare ? FileUtils::getInstance()->getWritablePath() + fileName : fileName;
+    const std::string path =
+        bare ? FileUtils::getInstance()->getWritablePath() + fileName : fileName;
     return painter_->writePng(path);
 }
 

@@ -322,8 +322,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile) {
     for (const auto& entry : frames->entries) {
         Size size;
         if (!frameSize(entry.second, size)) {
-            logMessage("SpriteFrameCache: sprite sheet %s has a malformed frame %s", plistFile.c_str(),
-                entry.first.c_str());
+            logMessage("SpriteFrameCache: sprite sheet %s has a malformed frame %s",
+                       plistFile.c_str(), entry.first.c_str());
             return false;
         }
         sizes.emplace_back(entry.first, size);

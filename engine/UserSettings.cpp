@@ -289,12 +289,13 @@ bool UserSettings::load() {
             return true;
         }
         logMessage("settings: %s can not be read (%s); it is left as it is and nothing is stored",
-            path_.c_str(), strerror(errno));
+                   path_.c_str(), strerror(errno));
         return false;
     }
     // Opening a pipe would wait for a writer, and a device is nobody's settings.
     if (!S_ISREG(info.st_mode)) {
-        logMessage("settings: %s is %s, not a settings file; it is left as it is and nothing is stored",
+        logMessage(
+            "settings: %s is %s, not a settings file; it is left as it is and nothing is stored",
             path_.c_str(), S_ISDIR(info.st_mode) ? "a folder" : "not a regular file");
         return false;
     }
@@ -306,7 +307,7 @@ bool UserSettings::load() {
     if (fd >= 0) close(fd);
     if (!read) {
         logMessage("settings: %s can not be read (%s); it is left as it is and nothing is stored",
-            path_.c_str(), strerror(error));
+                   path_.c_str(), strerror(error));
         return false;
     }
     parse(data);
@@ -333,7 +334,7 @@ void UserSettings::parse(const std::string& data) {
             continue;
         }
         logMessage("settings: %s line %d is malformed and skipped: \"%s\"", path_.c_str(), number,
-            shown(line).c_str());
+                   shown(line).c_str());
         skipped = true;
     }
     if (skipped) damaged_ = data;
@@ -358,8 +359,8 @@ void UserSettings::reportIfUnwritable() {
         }
     }
     if (reason.empty()) return;
-    logMessage("settings: %s can not be written (%s); progress is kept in memory only", path_.c_str(),
-        reason.c_str());
+    logMessage("settings: %s can not be written (%s); progress is kept in memory only",
+               path_.c_str(), reason.c_str());
     failureReported_ = true;
 }
 
@@ -475,7 +476,7 @@ bool UserSettings::keepDamagedFile() {
     const std::string bad = path_ + ".bad";
     if (!writeDurably(bad, damaged_)) return false;
     logMessage("settings: %s had malformed lines; the file as it was is kept as %s", path_.c_str(),
-        bad.c_str());
+               bad.c_str());
     return true;
 }
 

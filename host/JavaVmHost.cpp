@@ -35,8 +35,7 @@ std::vector<NativeClass> nativeClasses() {
            fn(&Java_jp_brindlemoor_Morrowvane_Morrowvane_windowSizeX)},
           {const_cast<char*>("windowSizeY"), const_cast<char*>("()F"),
            fn(&Java_jp_brindlemoor_Morrowvane_Morrowvane_windowSizeY)},
-          {const_cast<char*>("requestPermissionsResultExternalStorage"),
-           const_cast<char*>("(Z)V"),
+          {const_cast<char*>("requestPermissionsResultExternalStorage"), const_cast<char*>("(Z)V"),
            fn(&Java_jp_brindlemoor_Morrowvane_Morrowvane_requestPermissionsResultExternalStorage)},
           {const_cast<char*>("requestPermissionsResultMic"), const_cast<char*>("(Z)V"),
            fn(&Java_jp_brindlemoor_Morrowvane_Morrowvane_requestPermissionsResultMic)},
@@ -63,7 +62,7 @@ void registerNatives(JNIEnv* env) {
             if (env->RegisterNatives(clazz, &method, 1) != JNI_OK || env->ExceptionCheck()) {
                 env->ExceptionClear();
                 lumen::logMessage("java: %s has no native %s%s", native.classPath, method.name,
-                           method.signature);
+                                  method.signature);
             }
         }
         env->DeleteLocalRef(clazz);
@@ -87,7 +86,8 @@ JavaVM* existingVm() {
 JavaVM* createVm(const std::vector<std::string>& options) {
     std::vector<std::string> texts;
     // An explicit class path replaces the stand-ins (the tests of a missing Java side).
-    if (!hasClassPath(options)) texts.push_back(std::string(kClassPathOption) + MORROWVANE_JAVA_DIR);
+    if (!hasClassPath(options))
+        texts.push_back(std::string(kClassPathOption) + MORROWVANE_JAVA_DIR);
     texts.insert(texts.end(), options.begin(), options.end());
     std::vector<JavaVMOption> vmOptions(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {

@@ -31,7 +31,8 @@ public:
         int64_t sum = 0;
         for (int i = 0; i < count; ++i) sum += weights[i];
         if (sum <= 0) return 0;
-        int64_t r = static_cast<int64_t>(lumen::SystemSeam::arc4random() % static_cast<uint64_t>(sum));
+        int64_t r =
+            static_cast<int64_t>(lumen::SystemSeam::arc4random() % static_cast<uint64_t>(sum));
         for (int i = 0; i < count; ++i) {
             if (weights[i] > r) return i;
             r -= weights[i];

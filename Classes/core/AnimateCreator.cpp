@@ -31,7 +31,8 @@ lumen::Animation* AnimateCreator::createAnimation(const char* pattern, int first
     return lumen::Animation::create(frames, delay);
 }
 
-lumen::Animation* AnimateCreator::createAnimation(std::vector<std::string> frameNames, float delay) {
+lumen::Animation* AnimateCreator::createAnimation(std::vector<std::string> frameNames,
+                                                  float delay) {
     std::vector<lumen::SpriteFrame*> frames;
     for (const std::string& name : frameNames) appendFrame(frames, name);
     return lumen::Animation::create(frames, delay);

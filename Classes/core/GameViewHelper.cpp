@@ -44,8 +44,8 @@ bool GameViewHelper::isOrientationPortrait() {
 bool GameViewHelper::isAspectRatioWidePortrait() {
     const lumen::Size frame = frameSize();
     if (frame.width <= 0.f || frame.height <= 0.f) return false;
-    const float ratio = frame.width < frame.height ? frame.width / frame.height
-                                                   : frame.height / frame.width;
+    const float ratio =
+        frame.width < frame.height ? frame.width / frame.height : frame.height / frame.width;
     return ratio > 0.6666667f;
 }
 

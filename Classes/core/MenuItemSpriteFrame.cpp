@@ -29,7 +29,8 @@ MenuItemSpriteFrame* MenuItemSpriteFrame::create(const std::string& normal,
                                                  const std::string& disabled,
                                                  const lumen::MenuCallback& callback) {
     auto* item = new MenuItemSpriteFrame();
-    return lumen::finishCreate(item, item->initWithFrameNames(normal, selected, disabled, callback));
+    return lumen::finishCreate(item,
+                               item->initWithFrameNames(normal, selected, disabled, callback));
 }
 
 MenuItemSpriteFrame* MenuItemSpriteFrame::create(const std::string& normal,

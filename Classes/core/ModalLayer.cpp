@@ -16,7 +16,8 @@ void ModalLayer::onEnter() {
     lumen::TouchOneByOneListener* listener = lumen::TouchOneByOneListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](lumen::Touch*, lumen::Event*) { return true; };
-    lumen::Director::getInstance()->getEventHub()->addListenerWithSceneGraphPriority(listener, this);
+    lumen::Director::getInstance()->getEventHub()->addListenerWithSceneGraphPriority(listener,
+                                                                                     this);
 }
 
 void ModalLayer::onExit() {

@@ -57,10 +57,17 @@ bool ItemSprite::initWithKind(int roomTag, GItemType kindType, bool isTouchable,
     }
     altFrameName = kind->altFrame;
     switch (kindType) {
-    case GItemType::Block1: blockNumber = 1; break;
-    case GItemType::Block2: blockNumber = 2; break;
-    case GItemType::Block3: blockNumber = 3; break;
-    default: break;
+        case GItemType::Block1:
+            blockNumber = 1;
+            break;
+        case GItemType::Block2:
+            blockNumber = 2;
+            break;
+        case GItemType::Block3:
+            blockNumber = 3;
+            break;
+        default:
+            break;
     }
     keyAge = 7.f;
 
@@ -93,7 +100,7 @@ void ItemSprite::addEvents() {
     listener->onTouchMoved = [this](lumen::Touch* t, lumen::Event* e) { onItemTouchMoved(t, e); };
     listener->onTouchEnded = [this](lumen::Touch* t, lumen::Event* e) { onItemTouchEnded(t, e); };
     lumen::Director::getInstance()->getEventHub()->addListenerWithSceneGraphPriority(listener,
-                                                                                    this);
+                                                                                     this);
 }
 
 GameStage* ItemSprite::getGameStage() const {

@@ -4,6 +4,7 @@
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "GameStage1.h"
+#include "GameStage10.h"
 #include "GameStage2.h"
 #include "GameStage3.h"
 #include "GameStage4.h"
@@ -12,7 +13,6 @@
 #include "GameStage7.h"
 #include "GameStage8.h"
 #include "GameStage9.h"
-#include "GameStage10.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "ItemSprite.h"
@@ -83,17 +83,28 @@ bool ItemSprite::onItemTouchBegan(lumen::Touch* touch, lumen::Event*) {
     if (!scene || scene->getIsGameOver() || scene->getisShowComment()) return false;
 
     switch (type) {
-    case GItemType::Key: keyTapped(stageNumber, p); break;
-    case GItemType::MissKey:
-    case GItemType::AgingKey: break;  // the touch starts a drag
-    case GItemType::Panel: panelTapped(stageNumber); break;
-    case GItemType::Cucumber:
-    case GItemType::Alarm:
-    case GItemType::Screwdriver: cabinetItemTapped(); break;
-    case GItemType::Block1:
-    case GItemType::Block2:
-    case GItemType::Block3: blockTapped(stageNumber); break;
-    default: roomItemTapped(stageNumber); break;
+        case GItemType::Key:
+            keyTapped(stageNumber, p);
+            break;
+        case GItemType::MissKey:
+        case GItemType::AgingKey:
+            break;  // the touch starts a drag
+        case GItemType::Panel:
+            panelTapped(stageNumber);
+            break;
+        case GItemType::Cucumber:
+        case GItemType::Alarm:
+        case GItemType::Screwdriver:
+            cabinetItemTapped();
+            break;
+        case GItemType::Block1:
+        case GItemType::Block2:
+        case GItemType::Block3:
+            blockTapped(stageNumber);
+            break;
+        default:
+            roomItemTapped(stageNumber);
+            break;
     }
     return true;
 }
@@ -152,17 +163,18 @@ void ItemSprite::blockTapped(int stage) {
 void ItemSprite::roomItemTapped(int) {
     if (isInItemBox) return;
     switch (type) {
-    case GItemType::Bone:
-    case GItemType::Shovel:
-    case GItemType::DogDoll:
-        if (auto* stage7 = stageAs<GameStage7>(this)) stage7->showItemPopUp(true, this);
-        break;
-    case GItemType::Money:
-    case GItemType::Coin:
-    case GItemType::Hammer:
-        if (auto* stage9 = stageAs<GameStage9>(this)) stage9->showItemPopUp(true, this);
-        break;
-    default: break;
+        case GItemType::Bone:
+        case GItemType::Shovel:
+        case GItemType::DogDoll:
+            if (auto* stage7 = stageAs<GameStage7>(this)) stage7->showItemPopUp(true, this);
+            break;
+        case GItemType::Money:
+        case GItemType::Coin:
+        case GItemType::Hammer:
+            if (auto* stage9 = stageAs<GameStage9>(this)) stage9->showItemPopUp(true, this);
+            break;
+        default:
+            break;
     }
 }
 
@@ -203,13 +215,17 @@ lumen::Rect ItemSprite::targetHitRect(const ObjectSprite* target) const {
     const float w = box.size.width;
     const float h = box.size.height;
     switch (type) {
-    case GItemType::Block1:
-    case GItemType::Block2:
-    case GItemType::Block3: return lumen::Rect(origin.x, origin.y + 0.6f * h, w, 0.7f * h);
-    case GItemType::Shovel: return lumen::Rect(origin.x, origin.y - h, 3.f * w, 3.f * h);
-    case GItemType::DogDoll:
-    case GItemType::Panel: return lumen::Rect::ZERO;
-    default: return lumen::Rect(origin.x, origin.y, w, h);
+        case GItemType::Block1:
+        case GItemType::Block2:
+        case GItemType::Block3:
+            return lumen::Rect(origin.x, origin.y + 0.6f * h, w, 0.7f * h);
+        case GItemType::Shovel:
+            return lumen::Rect(origin.x, origin.y - h, 3.f * w, 3.f * h);
+        case GItemType::DogDoll:
+        case GItemType::Panel:
+            return lumen::Rect::ZERO;
+        default:
+            return lumen::Rect(origin.x, origin.y, w, h);
     }
 }
 
@@ -230,85 +246,97 @@ void ItemSprite::endInItemBox(int stage, const lumen::Vec2& p) {
 
 void ItemSprite::dropOnTarget(int stage, ObjectSprite* target) {
     switch (type) {
-    case GItemType::Key: dropKey(stage, target); break;
-    case GItemType::MissKey:
-        if (target->type == GObjectType::TvStand) {
-            if (!stageAs<GameStage9>(this)) return;
-            showStageComment(kWrongKey);
-            slideHome();
-        } else {
-            useOnTarget(target);
-        }
-        break;
-    case GItemType::AgingKey: useOnTarget(target); break;
-    case GItemType::Cucumber: slideHome(); break;
-    case GItemType::Block1:
-    case GItemType::Block2:
-    case GItemType::Block3: dropBlock(stage); break;
-    case GItemType::Shovel:
-        if (stage == 7 && stageAs<GameStage7>(this)) {
-            playSound("SE_shovel.mp3");
-            setVisible(false);
-            removeFromStageList();
-        }
-        break;
-    case GItemType::Bone:
-        if (stage == 7) {
-            auto* stage7 = stageAs<GameStage7>(this);
-            if (!stage7) return;
-            setVisible(false);
-            stage7->removeItemFromList(this);
-            if (auto* host = dynamic_cast<GameLayer*>(stage7->getParent())) {
-                host->gameEnd(false, "");
+        case GItemType::Key:
+            dropKey(stage, target);
+            break;
+        case GItemType::MissKey:
+            if (target->type == GObjectType::TvStand) {
+                if (!stageAs<GameStage9>(this)) return;
+                showStageComment(kWrongKey);
+                slideHome();
+            } else {
+                useOnTarget(target);
             }
-        }
-        break;
-    default: break;  // the item stays where it was released
+            break;
+        case GItemType::AgingKey:
+            useOnTarget(target);
+            break;
+        case GItemType::Cucumber:
+            slideHome();
+            break;
+        case GItemType::Block1:
+        case GItemType::Block2:
+        case GItemType::Block3:
+            dropBlock(stage);
+            break;
+        case GItemType::Shovel:
+            if (stage == 7 && stageAs<GameStage7>(this)) {
+                playSound("SE_shovel.mp3");
+                setVisible(false);
+                removeFromStageList();
+            }
+            break;
+        case GItemType::Bone:
+            if (stage == 7) {
+                auto* stage7 = stageAs<GameStage7>(this);
+                if (!stage7) return;
+                setVisible(false);
+                stage7->removeItemFromList(this);
+                if (auto* host = dynamic_cast<GameLayer*>(stage7->getParent())) {
+                    host->gameEnd(false, "");
+                }
+            }
+            break;
+        default:
+            break;  // the item stays where it was released
     }
 }
 
 void ItemSprite::dropKey(int stage, ObjectSprite* target) {
     switch (stage) {
-    case 1:
-        showStageComment(kNoKeyhole);
-        slideHome();
-        break;
-    case 2:
-    case 3:
-    case 5: useOnTarget(target); break;
-    case 4:
-        if (target->refusesKey) {
+        case 1:
             showStageComment(kNoKeyhole);
             slideHome();
-        } else {
+            break;
+        case 2:
+        case 3:
+        case 5:
             useOnTarget(target);
+            break;
+        case 4:
+            if (target->refusesKey) {
+                showStageComment(kNoKeyhole);
+                slideHome();
+            } else {
+                useOnTarget(target);
+            }
+            break;
+        case 7:
+        case 8:
+        case 10:
+            useOnTarget(target);
+            removeFromStageList();
+            break;
+        case 9: {
+            auto* stage9 = stageAs<GameStage9>(this);
+            if (!stage9) return;
+            if (target->type == GObjectType::Door) {
+                showStageComment(kWrongKey);
+                slideHome();
+                return;
+            }
+            playSound("SE_box.mp3");
+            if (ObjectSprite* stand = stage9->tvStand) {
+                const bool panelInside = !PrivateUserDefault::getIsExistsPanel(9);
+                stand->setSpriteFrame(panelInside ? "ob_tvstand_3.png" : "ob_tvstand_2.png");
+                stand->holdsItem = panelInside;
+                stand->isOpened = true;
+            }
+            stage9->removeItemFromList(this);
+            break;
         }
-        break;
-    case 7:
-    case 8:
-    case 10:
-        useOnTarget(target);
-        removeFromStageList();
-        break;
-    case 9: {
-        auto* stage9 = stageAs<GameStage9>(this);
-        if (!stage9) return;
-        if (target->type == GObjectType::Door) {
-            showStageComment(kWrongKey);
-            slideHome();
-            return;
-        }
-        playSound("SE_box.mp3");
-        if (ObjectSprite* stand = stage9->tvStand) {
-            const bool panelInside = !PrivateUserDefault::getIsExistsPanel(9);
-            stand->setSpriteFrame(panelInside ? "ob_tvstand_3.png" : "ob_tvstand_2.png");
-            stand->holdsItem = panelInside;
-            stand->isOpened = true;
-        }
-        stage9->removeItemFromList(this);
-        break;
-    }
-    default: break;  // stage 6: the key stays where it was released
+        default:
+            break;  // stage 6: the key stays where it was released
     }
 }
 
@@ -387,9 +415,14 @@ void ItemSprite::openItemPopUp() {
 }
 
 void ItemSprite::removeFromStageList() {
-    if (auto* s = stageAs<GameStage3>(this)) s->removeItemFromList(this);
-    else if (auto* s7 = stageAs<GameStage7>(this)) s7->removeItemFromList(this);
-    else if (auto* s8 = stageAs<GameStage8>(this)) s8->removeItemFromList(this);
-    else if (auto* s9 = stageAs<GameStage9>(this)) s9->removeItemFromList(this);
-    else if (auto* s10 = stageAs<GameStage10>(this)) s10->removeItemFromList(this);
+    if (auto* s = stageAs<GameStage3>(this))
+        s->removeItemFromList(this);
+    else if (auto* s7 = stageAs<GameStage7>(this))
+        s7->removeItemFromList(this);
+    else if (auto* s8 = stageAs<GameStage8>(this))
+        s8->removeItemFromList(this);
+    else if (auto* s9 = stageAs<GameStage9>(this))
+        s9->removeItemFromList(this);
+    else if (auto* s10 = stageAs<GameStage10>(this))
+        s10->removeItemFromList(this);
 }

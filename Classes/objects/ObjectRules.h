@@ -13,9 +13,9 @@
 #include "ObjectSprite.h"
 
 struct ObjectSprite::TouchContext {
-    lumen::Vec2 point;     // in the parent's space
-    lumen::Vec2 own;       // in the object's own space
-    int stage = 0;         // current stage number
+    lumen::Vec2 point;  // in the parent's space
+    lumen::Vec2 own;    // in the object's own space
+    int stage = 0;      // current stage number
     GameStage* owner = nullptr;
     GameScene* scene = nullptr;
 };

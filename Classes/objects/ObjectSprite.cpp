@@ -6,10 +6,10 @@
 #include "EventHub.h"
 #include "EventListener.h"
 #include "GameConstants.h"
-#include "GameStage.h"
-#include "GameViewHelper.h"
 #include "GameLayer.h"
 #include "GameScene.h"
+#include "GameStage.h"
+#include "GameViewHelper.h"
 #include "ItemSprite.h"
 #include "Menu.h"
 #include "MenuItemSpriteFrame.h"
@@ -70,15 +70,24 @@ bool ObjectSprite::initWithKind() {
     if (kind->scale == KindScale::Reduced) baseScale *= 0.95f;
 
     switch (type) {
-        case GObjectType::Dog: isDogIdle = true; break;
+        case GObjectType::Dog:
+            isDogIdle = true;
+            break;
         case GObjectType::Egg:
             eggCrackFrame = 1;
             eggShownFrame = 1;
             break;
-        case GObjectType::Meter: meterKnobValues = {1, 2, 3}; break;
-        case GObjectType::MiniDoor: miniDoorFrame = 1; break;
-        case GObjectType::Tv: isTvReady = true; break;
-        default: break;
+        case GObjectType::Meter:
+            meterKnobValues = {1, 2, 3};
+            break;
+        case GObjectType::MiniDoor:
+            miniDoorFrame = 1;
+            break;
+        case GObjectType::Tv:
+            isTvReady = true;
+            break;
+        default:
+            break;
     }
     homePosition = lumen::Vec2(-1000.f, -1000.f);
 
@@ -129,8 +138,8 @@ bool ObjectSprite::addKindParts(int stage) {
         }
         case GObjectType::RopeCard: {
             cardSprite = lumen::Sprite::createWithSpriteFrameName(frameNames[1]);
-            balloonSprite =
-                lumen::Sprite::createWithSpriteFrameName(stage == 10 ? frameNames[4] : frameNames[2]);
+            balloonSprite = lumen::Sprite::createWithSpriteFrameName(stage == 10 ? frameNames[4]
+                                                                                 : frameNames[2]);
             cardLabel = makeLabel("", 17, lumen::Color3B::BLACK);
             if (!cardSprite || !balloonSprite || !cardLabel) return false;
             cardSprite->setPosition(lumen::Vec2(box.width * 0.5f, 2.f));

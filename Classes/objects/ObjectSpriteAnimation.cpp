@@ -13,19 +13,29 @@ constexpr float kDoorFrameDelay = 0.2f;
 
 std::string ObjectSprite::clearMessage(int stage) {
     switch (stage) {
-        case 1: return "ドアは上に開けるタイプでした";
-        case 2: return "スマホを上下逆さに持つと、\n鍵はゆっくりあらわれました";
-        case 3: return "たまごを孵化させると、\n鍵を持ってきてくれました";
-        case 4: return "ドアはすでに開いていたようです";
-        case 5: return "鍵をドラッグでアイテムボックスに\n移動できました";
+        case 1:
+            return "ドアは上に開けるタイプでした";
+        case 2:
+            return "スマホを上下逆さに持つと、\n鍵はゆっくりあらわれました";
+        case 3:
+            return "たまごを孵化させると、\n鍵を持ってきてくれました";
+        case 4:
+            return "ドアはすでに開いていたようです";
+        case 5:
+            return "鍵をドラッグでアイテムボックスに\n移動できました";
         case 6:
             return "部屋の移動をすることで、\n時間を戻すことができたようです\n"
                    "それにより鍵を新品に戻すことができました";
-        case 7: return "爆弾を引っ張って離すことにより\n遠くへ飛ばすことができました";
-        case 8: return "すでに外にいたようです";
-        case 9: return "「は」の文字に鍵が隠れていました";
-        case 10: return "本当のドアはゲームオーバー画面のドアでした";
-        default: return "";
+        case 7:
+            return "爆弾を引っ張って離すことにより\n遠くへ飛ばすことができました";
+        case 8:
+            return "すでに外にいたようです";
+        case 9:
+            return "「は」の文字に鍵が隠れていました";
+        case 10:
+            return "本当のドアはゲームオーバー画面のドアでした";
+        default:
+            return "";
     }
 }
 
@@ -132,9 +142,9 @@ void ObjectSprite::playAnimation(DogAnimType dogAnim, EggAnimType eggAnim) {
                 AnimateCreator::createAnimate(frameFormat.c_str(), 1, 2, 0.1f)));
             const lumen::Vec2 target(homePosition.x - 0.5f * getBoundingBox().size.width,
                                      getPositionY());
-            runAction(lumen::Sequence::create(
-                lumen::MoveTo::create(2.5f, target),
-                lumen::CallFunc::create([this] { roosterArrived(); })));
+            runAction(
+                lumen::Sequence::create(lumen::MoveTo::create(2.5f, target),
+                                        lumen::CallFunc::create([this] { roosterArrived(); })));
             break;
         }
         case GObjectType::Bomb:

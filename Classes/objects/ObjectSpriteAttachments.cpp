@@ -87,7 +87,8 @@ void ObjectSprite::dropAnimation() {
     const lumen::Size visible = lumen::Director::getInstance()->getVisibleSize();
     const lumen::Vec2 target(visible.width / 2.f, visible.height * 0.4f);
     const float duration = type == GObjectType::Stone3 ? 0.8f : 0.5f;
-    lumen::FiniteTimeAction* fall = lumen::EaseSineIn::create(lumen::MoveTo::create(duration, target));
+    lumen::FiniteTimeAction* fall =
+        lumen::EaseSineIn::create(lumen::MoveTo::create(duration, target));
     if (type == GObjectType::Stone2 || type == GObjectType::Board) {
         runAction(fall);
         return;

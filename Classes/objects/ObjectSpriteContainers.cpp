@@ -111,7 +111,8 @@ bool ObjectSprite::cabinetCoverRule(const lumen::Vec2& ownPoint) {
 // --- radio, TV stand, TV -------------------------------------------------------------------
 
 void ObjectSprite::radioBegan(const TouchContext& context) {
-    if (GameStage8* stage = stageAs<GameStage8>(context)) stage->showComment("電池が入ってないようだ");
+    if (GameStage8* stage = stageAs<GameStage8>(context))
+        stage->showComment("電池が入ってないようだ");
 }
 
 void ObjectSprite::tvStandBegan(const TouchContext& context) {
@@ -125,10 +126,10 @@ void ObjectSprite::tvStandBegan(const TouchContext& context) {
 void ObjectSprite::tvBegan(const TouchContext& context) {
     if (!stageAs<GameStage9>(context) || !isTvReady) return;
     isTvReady = false;
-    runAction(lumen::Sequence::create(
-        AnimateCreator::createAnimate(frameFormat.c_str(), 1, 6, 0.6f),
-        lumen::CallFunc::create([this] {
-            showFrame("ob_tv_1.png");
-            isTvReady = true;
-        })));
+    runAction(
+        lumen::Sequence::create(AnimateCreator::createAnimate(frameFormat.c_str(), 1, 6, 0.6f),
+                                lumen::CallFunc::create([this] {
+                                    showFrame("ob_tv_1.png");
+                                    isTvReady = true;
+                                })));
 }

@@ -87,7 +87,8 @@ lumen::Rect ObjectSprite::hitArea(const TouchContext& context) const {
                 return {box.getMinX() - 15.f, box.getMinY(), text.width + 30.f, text.height};
             }
             return box;
-        case GObjectType::RopeCard: return ropeCardArea();
+        case GObjectType::RopeCard:
+            return ropeCardArea();
         default:
             (void)context;
             return box;
@@ -127,69 +128,161 @@ void ObjectSprite::onObjectTouchEnded(lumen::Touch* touch, lumen::Event*) {
 
 void ObjectSprite::runBeganRule(const TouchContext& context) {
     switch (type) {
-        case GObjectType::TextFrame: commentBoxBegan(context); break;
-        case GObjectType::SlideDoor: slideDoorBegan(context); break;
-        case GObjectType::Door: doorBegan(context); break;
-        case GObjectType::OpenDoor: playAnimation(DogAnimType::Once, EggAnimType::Shake); break;
-        case GObjectType::TapDoor: tapDoorBegan(context); break;
-        case GObjectType::Book: touchStartPoint = context.own; break;
-        case GObjectType::Box2: box2Began(context); break;
-        case GObjectType::Box3: box3Began(context); break;
-        case GObjectType::Plant2: plant2Began(context); break;
-        case GObjectType::Cabinet: break;  // its covers acted before the hit test
-        case GObjectType::Radio: radioBegan(context); break;
-        case GObjectType::TvStand: tvStandBegan(context); break;
-        case GObjectType::Tv: tvBegan(context); break;
-        case GObjectType::Egg: eggBegan(context); break;
-        case GObjectType::Cock: roosterBegan(context); break;
+        case GObjectType::TextFrame:
+            commentBoxBegan(context);
+            break;
+        case GObjectType::SlideDoor:
+            slideDoorBegan(context);
+            break;
+        case GObjectType::Door:
+            doorBegan(context);
+            break;
+        case GObjectType::OpenDoor:
+            playAnimation(DogAnimType::Once, EggAnimType::Shake);
+            break;
+        case GObjectType::TapDoor:
+            tapDoorBegan(context);
+            break;
+        case GObjectType::Book:
+            touchStartPoint = context.own;
+            break;
+        case GObjectType::Box2:
+            box2Began(context);
+            break;
+        case GObjectType::Box3:
+            box3Began(context);
+            break;
+        case GObjectType::Plant2:
+            plant2Began(context);
+            break;
+        case GObjectType::Cabinet:
+            break;  // its covers acted before the hit test
+        case GObjectType::Radio:
+            radioBegan(context);
+            break;
+        case GObjectType::TvStand:
+            tvStandBegan(context);
+            break;
+        case GObjectType::Tv:
+            tvBegan(context);
+            break;
+        case GObjectType::Egg:
+            eggBegan(context);
+            break;
+        case GObjectType::Cock:
+            roosterBegan(context);
+            break;
         case GObjectType::Chick:    // it moves only after the hatch
         case GObjectType::AdFrame:  // keeps touches off what lies under the advertisement
             break;
-        case GObjectType::Calculator: equalsKeyBegan(context); break;
-        case GObjectType::Seat: seatBegan(context); break;
-        case GObjectType::WallClock: break;  // its hand turns with the room moves
-        case GObjectType::Bomb: bombBegan(context); break;
-        case GObjectType::RaccoonDog: raccoonDogBegan(context); break;
-        case GObjectType::Lot: lotBegan(context); break;
+        case GObjectType::Calculator:
+            equalsKeyBegan(context);
+            break;
+        case GObjectType::Seat:
+            seatBegan(context);
+            break;
+        case GObjectType::WallClock:
+            break;  // its hand turns with the room moves
+        case GObjectType::Bomb:
+            bombBegan(context);
+            break;
+        case GObjectType::RaccoonDog:
+            raccoonDogBegan(context);
+            break;
+        case GObjectType::Lot:
+            lotBegan(context);
+            break;
         case GObjectType::TimerBoard:
-        case GObjectType::Question: break;
-        case GObjectType::Switch3: switch3Began(context); break;
-        case GObjectType::Fridge: fridgeBegan(context); break;
-        case GObjectType::Chest: chestBegan(context); break;
-        case GObjectType::Ceiling: ceilingBegan(context); break;
-        case GObjectType::BlockPanel: blockPanelBegan(context); break;
-        case GObjectType::Dog: dogBegan(context); break;
-        case GObjectType::Doghouse: doghouseBegan(context); break;
-        case GObjectType::Hole: holeBegan(context); break;
-        case GObjectType::CatFood: catFoodBegan(context); break;
-        case GObjectType::Cat: catBegan(context); break;
-        default: break;  // the meter decided before the hit test; other kinds have no rule
+        case GObjectType::Question:
+            break;
+        case GObjectType::Switch3:
+            switch3Began(context);
+            break;
+        case GObjectType::Fridge:
+            fridgeBegan(context);
+            break;
+        case GObjectType::Chest:
+            chestBegan(context);
+            break;
+        case GObjectType::Ceiling:
+            ceilingBegan(context);
+            break;
+        case GObjectType::BlockPanel:
+            blockPanelBegan(context);
+            break;
+        case GObjectType::Dog:
+            dogBegan(context);
+            break;
+        case GObjectType::Doghouse:
+            doghouseBegan(context);
+            break;
+        case GObjectType::Hole:
+            holeBegan(context);
+            break;
+        case GObjectType::CatFood:
+            catFoodBegan(context);
+            break;
+        case GObjectType::Cat:
+            catBegan(context);
+            break;
+        default:
+            break;  // the meter decided before the hit test; other kinds have no rule
     }
 }
 
 void ObjectSprite::runMovedRule(const TouchContext& context) {
     switch (type) {
-        case GObjectType::SlideDoor: slideDoorMoved(context); break;
-        case GObjectType::Book: bookMoved(context); break;
-        case GObjectType::Calculator: equalsKeyMoved(context); break;
-        case GObjectType::Meter: meterMoved(context); break;
-        case GObjectType::Bomb: bombMoved(context); break;
-        case GObjectType::Lot: lotMoved(context); break;
-        case GObjectType::Cat: catMoved(context); break;
-        default: break;
+        case GObjectType::SlideDoor:
+            slideDoorMoved(context);
+            break;
+        case GObjectType::Book:
+            bookMoved(context);
+            break;
+        case GObjectType::Calculator:
+            equalsKeyMoved(context);
+            break;
+        case GObjectType::Meter:
+            meterMoved(context);
+            break;
+        case GObjectType::Bomb:
+            bombMoved(context);
+            break;
+        case GObjectType::Lot:
+            lotMoved(context);
+            break;
+        case GObjectType::Cat:
+            catMoved(context);
+            break;
+        default:
+            break;
     }
 }
 
 void ObjectSprite::runEndedRule(const TouchContext& context) {
     switch (type) {
-        case GObjectType::SlideDoor: slideDoorEnded(context); break;
-        case GObjectType::Book: bookEnded(context); break;
-        case GObjectType::Egg: eggEnded(context); break;
-        case GObjectType::Calculator: equalsKeyEnded(context); break;
-        case GObjectType::Meter: meterEnded(context); break;
-        case GObjectType::Bomb: bombEnded(context); break;
-        case GObjectType::Lot: lotEnded(context); break;
-        default: break;
+        case GObjectType::SlideDoor:
+            slideDoorEnded(context);
+            break;
+        case GObjectType::Book:
+            bookEnded(context);
+            break;
+        case GObjectType::Egg:
+            eggEnded(context);
+            break;
+        case GObjectType::Calculator:
+            equalsKeyEnded(context);
+            break;
+        case GObjectType::Meter:
+            meterEnded(context);
+            break;
+        case GObjectType::Bomb:
+            bombEnded(context);
+            break;
+        case GObjectType::Lot:
+            lotEnded(context);
+            break;
+        default:
+            break;
     }
 }
 

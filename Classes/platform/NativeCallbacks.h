@@ -16,11 +16,12 @@ JNIEXPORT void JNICALL Java_jp_brindlemoor_GameUtils_Rewards_HintHelper_hintNorm
 JNIEXPORT void JNICALL Java_jp_brindlemoor_GameUtils_Rewards_TwitterRewardHelper_tweetCompleted(
     JNIEnv* env, jclass clazz, jboolean done);
 JNIEXPORT void JNICALL
-Java_jp_brindlemoor_Morrowvane_Morrowvane_requestPermissionsResultExternalStorage(
-    JNIEnv* env, jclass clazz, jboolean granted);
+Java_jp_brindlemoor_Morrowvane_Morrowvane_requestPermissionsResultExternalStorage(JNIEnv* env,
+                                                                                  jclass clazz,
+                                                                                  jboolean granted);
 JNIEXPORT void JNICALL Java_jp_brindlemoor_Morrowvane_Morrowvane_requestPermissionsResultMic(
     JNIEnv* env, jclass clazz, jboolean granted);
 JNIEXPORT void JNICALL Java_jp_brindlemoor_Morrowvane_Morrowvane_pushCloseEvent(JNIEnv* env,
-                                                                               jclass clazz);
+                                                                                jclass clazz);
 
 }  // extern "C"

@@ -111,7 +111,8 @@ private:
     }
     bool begin() {
         if (!found_) return false;
-        if (lumen::Trace::isOn()) lumen::Trace::emit("java", std::string(method_) + "(" + shown_ + ")");
+        if (lumen::Trace::isOn())
+            lumen::Trace::emit("java", std::string(method_) + "(" + shown_ + ")");
         if (args_.empty()) args_.push_back(jvalue());  // keeps data() valid
         return true;
     }
@@ -224,7 +225,9 @@ void showHintAlert(const char* text, int value) {
 }
 
 void showPopAdInterstitialWithTag(const char* tag) {
-    JavaCall(kActivity, "showPopAdInterstitialWithTag", "(Ljava/lang/String;)V").arg(tag).callVoid();
+    JavaCall(kActivity, "showPopAdInterstitialWithTag", "(Ljava/lang/String;)V")
+        .arg(tag)
+        .callVoid();
 }
 
 bool showPopAdReviewRequestWithTag(const char* tag) {

@@ -34,17 +34,28 @@ bool GameLayer::init() {
 
 GameStage* GameLayer::createStage(int stageNumber) {
     switch (stageNumber) {
-        case 1: return GameStage1::create();
-        case 2: return GameStage2::create();
-        case 3: return GameStage3::create();
-        case 4: return GameStage4::create();
-        case 5: return GameStage5::create();
-        case 6: return GameStage6::create();
-        case 7: return GameStage7::create();
-        case 8: return GameStage8::create();
-        case 9: return GameStage9::create();
-        case 10: return GameStage10::create();
-        default: return nullptr;
+        case 1:
+            return GameStage1::create();
+        case 2:
+            return GameStage2::create();
+        case 3:
+            return GameStage3::create();
+        case 4:
+            return GameStage4::create();
+        case 5:
+            return GameStage5::create();
+        case 6:
+            return GameStage6::create();
+        case 7:
+            return GameStage7::create();
+        case 8:
+            return GameStage8::create();
+        case 9:
+            return GameStage9::create();
+        case 10:
+            return GameStage10::create();
+        default:
+            return nullptr;
     }
 }
 
@@ -53,9 +64,7 @@ void GameLayer::initGameStage(int stageNumber) {
     if (stageHost) addChild(stageHost, kStageTag, kStageTag);
 }
 
-void GameLayer::onEnter() {
-    lumen::Node::onEnter();
-}
+void GameLayer::onEnter() { lumen::Node::onEnter(); }
 
 void GameLayer::onExit() {
     if (stageHost) {
@@ -67,13 +76,9 @@ void GameLayer::onExit() {
 
 void GameLayer::update(float) {}
 
-GameScene* GameLayer::getGameScene() const {
-    return dynamic_cast<GameScene*>(getParent());
-}
+GameScene* GameLayer::getGameScene() const { return dynamic_cast<GameScene*>(getParent()); }
 
-void GameLayer::gameStart() {
-    scheduleUpdate();
-}
+void GameLayer::gameStart() { scheduleUpdate(); }
 
 void GameLayer::gameEnd(bool cleared, std::string text) {
     unscheduleUpdate();

@@ -19,7 +19,8 @@ public:
     void onExit() override;
     void update(float dt) override;
 
-    // Creates, keeps and adds (tag 1, drawing order 1) the stage for the number; none outside 1..10.
+    // Creates, keeps and adds (tag 1, drawing order 1) the stage for the number; none
+    // outside 1..10.
     void initGameStage(int stageNumber);
     GameStage* getStage() const { return stageHost; }
     // The parent when it is the play scene, else null.
@@ -30,7 +31,8 @@ public:
 
     void nodeRemoveFromParentAndCleanup(lumen::Node* node);
     void showDebugView(const lumen::Rect& rect, const lumen::Color4B& color, int tag);
-    void showDebugView(const lumen::Rect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int tag);
+    void showDebugView(const lumen::Rect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
+                       int tag);
 
     void changeTouchStatus(InputLayer::TouchStatus status) override;
     void changeTouchMoved(lumen::Vec2 delta) override;

@@ -25,10 +25,10 @@ public:
     static constexpr int kMenuPopUpLastTag = 21;
     static constexpr int kFirstHintFirstTag = 22;  // colour layer
     static constexpr int kFirstHintLastTag = 26;
-    static constexpr int kHintListFirstTag = 27;   // colour layer
+    static constexpr int kHintListFirstTag = 27;  // colour layer
     static constexpr int kHintListLastTag = 40;
     static constexpr int kHintContentTag = 39;
-    static constexpr int kVideoFirstTag = 41;      // colour layer
+    static constexpr int kVideoFirstTag = 41;  // colour layer
     static constexpr int kVideoLastTag = 45;
     static constexpr int kPauseMenuTag = 46;
     static constexpr int kStartDimmerTag = 47;

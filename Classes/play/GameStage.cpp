@@ -5,9 +5,7 @@
 #include "StageManager.h"
 #include "TouchBarrier.h"
 
-GameStage::GameStage() {
-    isConstructed = true;
-}
+GameStage::GameStage() { isConstructed = true; }
 
 GameStage::~GameStage() {
     unscheduleUpdate();
@@ -21,9 +19,7 @@ bool GameStage::init() {
     return true;
 }
 
-bool GameStage::onTouchBegan(lumen::Touch*, lumen::Event*) {
-    return true;
-}
+bool GameStage::onTouchBegan(lumen::Touch*, lumen::Event*) { return true; }
 
 void GameStage::onTouchMoved(lumen::Touch*, lumen::Event*) {}
 void GameStage::onTouchEnded(lumen::Touch*, lumen::Event*) {}
@@ -35,9 +31,7 @@ void GameStage::setSwallowForLayer(lumen::ColorLayer* layer, bool swallow) {
     TouchBarrier::set(layer, swallow);
 }
 
-GameLayer* GameStage::getGameLayer() const {
-    return static_cast<GameLayer*>(getParent());
-}
+GameLayer* GameStage::getGameLayer() const { return static_cast<GameLayer*>(getParent()); }
 
 bool GameStage::checkPanelExists() const {
     return PrivateUserDefault::getIsExistsPanel(StageManager::getInstance()->getCurrStage());

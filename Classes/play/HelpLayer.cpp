@@ -53,8 +53,8 @@ bool HelpLayer::init() {
     isShowPoint = true;
     const float s = GameViewHelper::isAspectRatioWidePortrait() ? 0.9f : 1.f;
 
-    if (auto* veil = lumen::ColorLayer::create(lumen::Color4B(255, 255, 255, 150), win.width,
-                                               win.height)) {
+    if (auto* veil =
+            lumen::ColorLayer::create(lumen::Color4B(255, 255, 255, 150), win.width, win.height)) {
         addChild(veil, kVeilTag, kVeilTag);
     }
     lumen::Sprite* panel = lumen::Sprite::createWithSpriteFrameName("pop_bg_2.png");
@@ -65,9 +65,9 @@ bool HelpLayer::init() {
     }
     const lumen::Rect panelBox = panel ? panel->getBoundingBox() : lumen::Rect();
 
-    MenuItemSpriteFrame* close = MenuItemSpriteFrame::create(
-        "pop_btn_close.png", "pop_btn_close.png",
-        [this](lumen::RefCounted* sender) { closeHelp(sender); });
+    MenuItemSpriteFrame* close =
+        MenuItemSpriteFrame::create("pop_btn_close.png", "pop_btn_close.png",
+                                    [this](lumen::RefCounted* sender) { closeHelp(sender); });
     if (close) {
         close->setSelectedColor(kGrey);
         close->setScale(s);
@@ -103,12 +103,12 @@ bool HelpLayer::init() {
     const Vec2 rightPoint(first.getMaxX(), first.getMidY());
     const Vec2 bottomPoint(first.getMidX(), first.getMinY());
     if (isShowArrow) {
-        MenuItemSpriteFrame* left = MenuItemSpriteFrame::create(
-            "help_btn_left.png", "help_btn_left.png",
-            [this](lumen::RefCounted* sender) { moveLeft(sender); });
-        MenuItemSpriteFrame* right = MenuItemSpriteFrame::create(
-            "help_btn_right.png", "help_btn_right.png",
-            [this](lumen::RefCounted* sender) { moveRight(sender); });
+        MenuItemSpriteFrame* left =
+            MenuItemSpriteFrame::create("help_btn_left.png", "help_btn_left.png",
+                                        [this](lumen::RefCounted* sender) { moveLeft(sender); });
+        MenuItemSpriteFrame* right =
+            MenuItemSpriteFrame::create("help_btn_right.png", "help_btn_right.png",
+                                        [this](lumen::RefCounted* sender) { moveRight(sender); });
         if (left && right) {
             left->setSelectedColor(kGrey);
             left->setTag(kPageTag);
@@ -160,17 +160,11 @@ void HelpLayer::onEntryFinished() {
     Director::getInstance()->pause();
 }
 
-void HelpLayer::onExit() {
-    ModalLayer::onExit();
-}
+void HelpLayer::onExit() { ModalLayer::onExit(); }
 
-void HelpLayer::moveRight(lumen::RefCounted*) {
-    moveHelpTo(currentPage + 1);
-}
+void HelpLayer::moveRight(lumen::RefCounted*) { moveHelpTo(currentPage + 1); }
 
-void HelpLayer::moveLeft(lumen::RefCounted*) {
-    moveHelpTo(currentPage - 1);
-}
+void HelpLayer::moveLeft(lumen::RefCounted*) { moveHelpTo(currentPage - 1); }
 
 void HelpLayer::moveByNavigation(lumen::RefCounted* sender) {
     if (auto* dot = dynamic_cast<lumen::Node*>(sender)) moveHelpTo(dot->getTag());
@@ -201,7 +195,8 @@ void HelpLayer::closeHelp(lumen::RefCounted* sender) {
         item->runAction(lumen::FadeOut::create(0.2f));
     }
     if (lumen::Node* page = getChildByTag(kPageTag)) page->runAction(lumen::FadeOut::create(0.2f));
-    if (lumen::Node* menu = getChildByTag(kCloseMenuTag)) menu->runAction(lumen::FadeOut::create(0.2f));
+    if (lumen::Node* menu = getChildByTag(kCloseMenuTag))
+        menu->runAction(lumen::FadeOut::create(0.2f));
 }
 
 void HelpLayer::helpClosed() {

@@ -76,9 +76,7 @@ HintRules::Rows HintRules::addRows(lumen::Node* parent, const lumen::Rect& board
     return rows;
 }
 
-bool HintRules::stageHasHints(int stage) {
-    return stage >= 1 && stage < kLastStage;
-}
+bool HintRules::stageHasHints(int stage) { return stage >= 1 && stage < kLastStage; }
 
 void HintRules::updateHintState(int stage, const std::array<lumen::Sprite*, 3>& icons,
                                 const std::array<MenuItemSpriteFrame*, 3>& buttons,
@@ -137,7 +135,8 @@ bool HintRules::startVideo() {
     if (showVideoAd()) return true;
     SoundManager::getInstance()->resumeBackgroundMusic();
     if (!getIsConnected()) {
-        lumen::showMessageBox("接続を確認してお試しください。", "インターネットに\n接続できませんでした。");
+        lumen::showMessageBox("接続を確認してお試しください。",
+                              "インターネットに\n接続できませんでした。");
     } else {
         lumen::showMessageBox("時間を置いて再度お試しください。", "動画を表示できませんでした。");
     }
@@ -148,9 +147,16 @@ void HintRules::videoCompleted(int selectedHint) {
     SoundManager::getInstance()->resumeBackgroundMusic();
     StageManager* run = StageManager::getInstance();
     switch (selectedHint) {
-        case 1: run->setisUsedHint1(true); break;
-        case 2: run->setisUsedHint2(true); break;
-        case 3: run->setisUsedHint3(true); break;
-        default: break;
+        case 1:
+            run->setisUsedHint1(true);
+            break;
+        case 2:
+            run->setisUsedHint2(true);
+            break;
+        case 3:
+            run->setisUsedHint3(true);
+            break;
+        default:
+            break;
     }
 }

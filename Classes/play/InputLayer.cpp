@@ -49,9 +49,7 @@ TouchPoint* TouchPoint::touchPointWithParent(lumen::Node* parent) {
 
 // --- InputLayer ---------------------------------------------------------------------------------
 
-InputLayer::InputLayer() {
-    forgetAllMarkers();
-}
+InputLayer::InputLayer() { forgetAllMarkers(); }
 
 InputLayer::~InputLayer() = default;
 
@@ -64,10 +62,13 @@ bool InputLayer::init() {
     if (!lumen::Layer::init()) return false;
     lumen::TouchOneByOneListener* listener = lumen::TouchOneByOneListener::create();
     if (!listener) return false;
-    listener->onTouchBegan = [this](lumen::Touch* t, lumen::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchBegan = [this](lumen::Touch* t, lumen::Event* e) {
+        return onTouchBegan(t, e);
+    };
     listener->onTouchMoved = [this](lumen::Touch* t, lumen::Event* e) { onTouchMoved(t, e); };
     listener->onTouchEnded = [this](lumen::Touch* t, lumen::Event* e) { onTouchEnded(t, e); };
-    lumen::Director::getInstance()->getEventHub()->addListenerWithSceneGraphPriority(listener, this);
+    lumen::Director::getInstance()->getEventHub()->addListenerWithSceneGraphPriority(listener,
+                                                                                     this);
     isStarted = false;
     touchStatus = TouchStatus::None;
     lastTouchPos = Vec2();
@@ -162,7 +163,7 @@ void InputLayer::onTouchesBegan(const std::vector<lumen::Touch*>& touches, lumen
     const Vec2 position = current->getTouchPos();
     if (touchDelegate) touchDelegate->touchBegan(position);
     lumen::logMessage("%s position:%lf, %lf", __PRETTY_FUNCTION__, static_cast<double>(position.x),
-               static_cast<double>(position.y));
+                      static_cast<double>(position.y));
     setTouchStatus(position, true);
 }
 
@@ -170,7 +171,8 @@ void InputLayer::onTouchesMoved(const std::vector<lumen::Touch*>& touches, lumen
     if (!isInGame()) return;
     if (touchDelegate) touchDelegate->touchesMoved(touches, event);
     for (lumen::Touch* touch : touches) {
-        if (TouchPoint* marker = markerOf(touch->getId())) marker->setTouchPos(touch->getLocation());
+        if (TouchPoint* marker = markerOf(touch->getId()))
+            marker->setTouchPos(touch->getLocation());
     }
     if (touchIdOrder.empty()) return;
     const TouchPoint* current = markerOf(touchIdOrder.back());
@@ -220,10 +222,6 @@ void InputLayer::onTouchesCancelled(const std::vector<lumen::Touch*>& touches, l
     if (touchPointMap.empty()) touchIdOrder.clear();
 }
 
-size_t InputLayer::getActiveMarkerCount() {
-    return touchPointMap.size();
-}
+size_t InputLayer::getActiveMarkerCount() { return touchPointMap.size(); }
 
-TouchPoint* InputLayer::getMarker(int touchId) {
-    return markerOf(touchId);
-}
+TouchPoint* InputLayer::getMarker(int touchId) { return markerOf(touchId); }

@@ -33,9 +33,7 @@ void ensureLoadingFrames() {
 
 }  // namespace
 
-PauseLayer::PauseLayer() {
-    ensureLoadingFrames();
-}
+PauseLayer::PauseLayer() { ensureLoadingFrames(); }
 
 PauseLayer::~PauseLayer() = default;
 
@@ -106,7 +104,8 @@ bool PauseLayer::init(PauseDelegate* pauseDelegate, bool isLoading) {
     }
 
     auto greySprite = [](bool tinted) {
-        lumen::Sprite* sprite = lumen::Sprite::createWithSpriteFrameName("loading_btn_gamestart.png");
+        lumen::Sprite* sprite =
+            lumen::Sprite::createWithSpriteFrameName("loading_btn_gamestart.png");
         if (sprite && tinted) sprite->setColor(kGrey);
         return sprite;
     };
@@ -165,7 +164,8 @@ void PauseLayer::startMeterAnim() {
     auto part = [total, weightSum](int weight) { return weight * total / weightSum; };
 
     driver->runAction(lumen::Sequence::create(
-        lumen::DelayTime::create(part(d)), lumen::MoveTo::create(part(a), Vec2(0.f, 100.f * p / riseSum)),
+        lumen::DelayTime::create(part(d)),
+        lumen::MoveTo::create(part(a), Vec2(0.f, 100.f * p / riseSum)),
         lumen::DelayTime::create(part(e)),
         lumen::MoveTo::create(part(b), Vec2(0.f, 100.f * (p + q) / riseSum)),
         lumen::DelayTime::create(part(f)), lumen::MoveTo::create(part(c), Vec2(0.7f, 100.f)),
@@ -180,7 +180,8 @@ void PauseLayer::meterUpdate(float) {
 
 void PauseLayer::prepareDone() {
     unschedule("meterUpdate");
-    if (auto* meter = dynamic_cast<MeterSprite*>(getChildByTag(kMeterTag))) meter->setPercentage(100.f);
+    if (auto* meter = dynamic_cast<MeterSprite*>(getChildByTag(kMeterTag)))
+        meter->setPercentage(100.f);
     if (lumen::Node* menu = getChildByTag(kStartMenuTag)) {
         if (auto* start = dynamic_cast<lumen::MenuItem*>(menu->getChildByTag(kStartButtonTag))) {
             start->setEnabled(true);

@@ -10,11 +10,11 @@
 #include "NativeInterface.h"
 #include "PrivateUserDefault.h"
 #include "ScreenWidgets.h"
-#include "TouchBarrier.h"
 #include "SelectLayer.h"
 #include "SoundManager.h"
 #include "StageManager.h"
 #include "StageUnlockRule.h"
+#include "TouchBarrier.h"
 
 using lumen::Vec2;
 
@@ -40,7 +40,8 @@ lumen::Rect boxOf(const lumen::Node* node) { return node ? node->getBoundingBox(
 lumen::Scene* ClearLayer::sceneWithResult(bool cleared, std::string text) {
     lumen::Scene* scene = lumen::Scene::create();
     if (!scene) return nullptr;
-    if (ClearLayer* layer = createWithResult(cleared, std::move(text))) scene->addChild(layer, 1, 1);
+    if (ClearLayer* layer = createWithResult(cleared, std::move(text)))
+        scene->addChild(layer, 1, 1);
     return scene;
 }
 
@@ -64,9 +65,7 @@ bool ClearLayer::initWithResult(bool cleared, std::string text) {
     return true;
 }
 
-bool ClearLayer::isEndingScreen() const {
-    return currentStage() == kLastStage && isClear;
-}
+bool ClearLayer::isEndingScreen() const { return currentStage() == kLastStage && isClear; }
 
 void ClearLayer::addOpeningMark() {
     lumen::Sprite* mark = lumen::Sprite::create("main_mark.png");
@@ -118,17 +117,17 @@ void ClearLayer::initPortraitLayout() {
         addChild(number, kStageNumberTag, kStageNumberTag);
     }
 
-    lumen::Sprite* banner =
-        lumen::Sprite::createWithSpriteFrameName(isClear ? "result_clear.png" : "result_gameover.png");
+    lumen::Sprite* banner = lumen::Sprite::createWithSpriteFrameName(
+        isClear ? "result_clear.png" : "result_gameover.png");
     if (banner) {
         banner->setScale(s);
         banner->setAnchorPoint(Vec2(0.5f, 1.f));
         banner->setPosition(0.5f * w, frameBox.getMinY() - (isClear ? 10.f : 2.f * topMargin));
         addChild(banner, kBannerTag, kBannerTag);
     }
-    if (lumen::Label* text = lumen::Label::createWithTTF(
-            isClear ? exContent : std::string(), FONT_FILES[2], 13.f, lumen::Size::ZERO,
-            lumen::TextHAlignment::CENTER)) {
+    if (lumen::Label* text =
+            lumen::Label::createWithTTF(isClear ? exContent : std::string(), FONT_FILES[2], 13.f,
+                                        lumen::Size::ZERO, lumen::TextHAlignment::CENTER)) {
         text->setTextColor(lumen::Color4B(41, 41, 41, 255));
         text->setScale(s);
         text->setAnchorPoint(Vec2(0.5f, 1.f));
@@ -137,7 +136,8 @@ void ClearLayer::initPortraitLayout() {
     }
 
     if (back) {
-        const char* doorFrame = (isClear || stage == kLastStage) ? "clear_door.png" : "gameover_door.png";
+        const char* doorFrame =
+            (isClear || stage == kLastStage) ? "clear_door.png" : "gameover_door.png";
         MenuItemSpriteFrame* door = ScreenWidgets::greyButton(
             doorFrame, [this](lumen::RefCounted* sender) { twitterTouched(sender); });
         if (door) {
@@ -149,7 +149,8 @@ void ClearLayer::initPortraitLayout() {
                 menu->setPosition(0.f, 0.f);
                 back->addChild(menu, kDoorMenuTag, kDoorMenuTag);
             }
-            if (lumen::Sprite* badge = lumen::Sprite::createWithSpriteFrameName("result_btn_share.png")) {
+            if (lumen::Sprite* badge =
+                    lumen::Sprite::createWithSpriteFrameName("result_btn_share.png")) {
                 const lumen::Rect doorBox = door->getBoundingBox();
                 badge->setScale(s / ratio.x, s / ratio.y);
                 badge->setAnchorPoint(Vec2(1.f, 0.5f));
@@ -181,14 +182,18 @@ void ClearLayer::buildBottomMenu() {
         return item;
     };
     std::vector<lumen::MenuItem*> items;
-    items.push_back(button("result_btn_select.png", [this](lumen::RefCounted* sender) { stageTouched(sender); }));
-    items.push_back(button("result_btn_replay.png", [this](lumen::RefCounted* sender) { retryTouched(sender); }));
+    items.push_back(button("result_btn_select.png",
+                           [this](lumen::RefCounted* sender) { stageTouched(sender); }));
+    items.push_back(button("result_btn_replay.png",
+                           [this](lumen::RefCounted* sender) { retryTouched(sender); }));
     if (isClear) {
         if (isNextStageOffered(clearedStageCount(), currentStage())) {
-            items.push_back(button("result_btn_next.png", [this](lumen::RefCounted* sender) { nextTouched(sender); }));
+            items.push_back(button("result_btn_next.png",
+                                   [this](lumen::RefCounted* sender) { nextTouched(sender); }));
         }
     } else {
-        items.push_back(button("result_btn_hint.png", [this](lumen::RefCounted* sender) { hintTouched(sender); }));
+        items.push_back(button("result_btn_hint.png",
+                               [this](lumen::RefCounted* sender) { hintTouched(sender); }));
     }
     lumen::Menu* menu = lumen::Menu::createWithItems(items);
     if (!menu) return;
@@ -206,8 +211,9 @@ void ClearLayer::onEnter() {
     const bool ending = isEndingScreen();
     if (!ending) onSceneEnter(SceneCode::ResultEntered);
     enableMicBlow(false);
-    runAction(lumen::Sequence::create(lumen::DelayTime::create(0.65f),
-                                      lumen::CallFunc::create([this, ending] { deferredSceneEnter(ending); })));
+    runAction(lumen::Sequence::create(
+        lumen::DelayTime::create(0.65f),
+        lumen::CallFunc::create([this, ending] { deferredSceneEnter(ending); })));
     lumen::EventHub* hub = lumen::Director::getInstance()->getEventHub();
     if (auto* storage = lumen::CustomEventListener::create(
             "PermissionsResultExternalStorage",
@@ -227,7 +233,8 @@ void ClearLayer::deferredSceneEnter(bool ending) {
 }
 
 void ClearLayer::onEnterStorageResult(lumen::CustomEvent* event) {
-    if (event && event->getUserData()) tweetWithPermission(*static_cast<bool*>(event->getUserData()));
+    if (event && event->getUserData())
+        tweetWithPermission(*static_cast<bool*>(event->getUserData()));
 }
 
 void ClearLayer::onEntryFinished() {

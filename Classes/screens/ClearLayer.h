@@ -19,8 +19,8 @@ public:
     static constexpr int kStageNumberTag = 4;
     static constexpr int kBannerTag = 5;
     static constexpr int kExplanationTag = 6;
-    static constexpr int kDoorMenuTag = 18;   // on the background
-    static constexpr int kShareBadgeTag = 19; // on the background
+    static constexpr int kDoorMenuTag = 18;    // on the background
+    static constexpr int kShareBadgeTag = 19;  // on the background
     static constexpr int kBottomMenuTag = 20;
     static constexpr int kDoorItemTag = 22;
     static constexpr int kFirstHintFirstTag = 23;

@@ -1,7 +1,6 @@
 // The ending over the result screen of a stage-10 clear.
-#include "ClearLayer.h"
-
 #include "AnimateCreator.h"
+#include "ClearLayer.h"
 #include "GameConstants.h"
 #include "NativeInterface.h"
 
@@ -82,7 +81,9 @@ void ClearLayer::initGameEnd() {
         wait(1.0f),
         step([figure2] { runOn(figure2, lumen::FadeOut::create(kFade)); }),
         wait(1.0f),
-        step([pictureC] { runOn(pictureC, AnimateCreator::createAnimate("movie_bg_%d.png", 3, 6, 0.2f)); }),
+        step([pictureC] {
+            runOn(pictureC, AnimateCreator::createAnimate("movie_bg_%d.png", 3, 6, 0.2f));
+        }),
         wait(1.3f),
         step([pictureC] { runOn(pictureC, lumen::FadeOut::create(kFade)); }),
         wait(1.0f),

@@ -1,6 +1,5 @@
 // The result screen's hint pop-ups: the explanation, the hint list and the video prompt.
 #include "ClearLayer.h"
-
 #include "GameConstants.h"
 #include "HintRules.h"
 #include "MenuItemSpriteFrame.h"
@@ -44,14 +43,15 @@ void ClearLayer::buildFirstHintPopUp() {
         heading->setPosition(box.getMidX(), box.getMaxY() - 15.f);
         addChild(heading, 25, 25);
     }
-    if (lumen::Label* text = blackLabel(
-            "ヒントは各ステージに3つあり、\nより詳しい内容になっていくので\n困ったときに使ってみましょう。",
-            13.f, lumen::TextHAlignment::CENTER)) {
+    if (lumen::Label* text = blackLabel("ヒントは各ステージに3つあり、\nより詳しい内容になっていく"
+                                        "ので\n困ったときに使ってみましょう。",
+                                        13.f, lumen::TextHAlignment::CENTER)) {
         text->setPosition(box.getMidX(), box.getMidY());
         addChild(text, 26, 26);
     }
     if (MenuItemSpriteFrame* close = ScreenWidgets::greyButton(
-            "pop_btn_close.png", [this](lumen::RefCounted* sender) { closeFirstHintPopUp(sender); })) {
+            "pop_btn_close.png",
+            [this](lumen::RefCounted* sender) { closeFirstHintPopUp(sender); })) {
         close->setAnchorPoint(Vec2(0.5f, 0.f));
         close->setPosition(box.getMidX(), box.getMinY() + 20.f);
         if (lumen::Menu* menu = lumen::Menu::create(close)) {
@@ -93,7 +93,8 @@ void ClearLayer::buildHintListPopUp() {
         addChild(hintContentLabel, kHintContentTag, kHintContentTag);
     }
     if (MenuItemSpriteFrame* close = ScreenWidgets::greyButton(
-            "pop_btn_close.png", [this](lumen::RefCounted* sender) { closeSecondHintPopUp(sender); })) {
+            "pop_btn_close.png",
+            [this](lumen::RefCounted* sender) { closeSecondHintPopUp(sender); })) {
         close->setAnchorPoint(Vec2(0.5f, 0.f));
         close->setPosition(box.getMidX(), box.getMinY() + 20.f);
         if (lumen::Menu* menu = lumen::Menu::create(close)) {
@@ -115,9 +116,9 @@ void ClearLayer::buildVideoPopUp() {
         addChild(board, 43, 43);
     }
     const lumen::Rect box = boxOf(board);
-    if (lumen::Label* text = blackLabel(
-            "動画を視聴してヒントを\n解放しますか?\n(動画は10~30秒程度です)\n\n※動画は最後まで視聴してください。",
-            13.f, lumen::TextHAlignment::CENTER)) {
+    if (lumen::Label* text = blackLabel("動画を視聴してヒントを\n解放しますか?\n(動画は10~"
+                                        "30秒程度です)\n\n※動画は最後まで視聴してください。",
+                                        13.f, lumen::TextHAlignment::CENTER)) {
         text->setAnchorPoint(Vec2(0.5f, 1.f));
         text->setPosition(box.getMidX(), box.getMaxY() - 10.f);
         addChild(text, 45, 45);
@@ -198,9 +199,7 @@ void ClearLayer::yesTouchedThirdHintPopUp(lumen::RefCounted*) {
     HintRules::startVideo();
 }
 
-bool ClearLayer::showVideoAd() {
-    return HintRules::showVideoAd();
-}
+bool ClearLayer::showVideoAd() { return HintRules::showVideoAd(); }
 
 void ClearLayer::rewardVideoComplete(lumen::CustomEvent*) {
     HintRules::videoCompleted(selectedHint);
@@ -209,7 +208,8 @@ void ClearLayer::rewardVideoComplete(lumen::CustomEvent*) {
 }
 
 void ClearLayer::updateHintState() {
-    HintRules::updateHintState(currentStage(), hintIcons, hintButtons, hintLabels, hintContentLabel);
+    HintRules::updateHintState(currentStage(), hintIcons, hintButtons, hintLabels,
+                               hintContentLabel);
 }
 
 void ClearLayer::setHintContent(lumen::Label* label, const std::string& text) {

@@ -16,13 +16,13 @@ void LoadingOverlay::build(lumen::Node* screen, int firstTag, float nextLift,
                            std::vector<lumen::Sprite*>& gaugeSegments,
                            MenuItemSpriteFrame*& nextButton, lumen::Sprite*& loadingIcon) {
     const lumen::Size win = lumen::Director::getInstance()->getWinSize();
-    if (auto* veil = lumen::ColorLayer::create(lumen::Color4B(0, 0, 0, 180), win.width, win.height)) {
+    if (auto* veil =
+            lumen::ColorLayer::create(lumen::Color4B(0, 0, 0, 180), win.width, win.height)) {
         veil->setPosition(0.f, 0.f);
         screen->addChild(veil, firstTag, firstTag);
     }
 
-    lumen::Label* caption =
-        lumen::Label::createWithTTF("ステージ読み込み中", FONT_FILES[2], 15.f);
+    lumen::Label* caption = lumen::Label::createWithTTF("ステージ読み込み中", FONT_FILES[2], 15.f);
     const lumen::Size text = caption ? caption->getContentSize() : lumen::Size();
     const lumen::Size boxSize(text.width + 30.f, text.height + 10.f);
     // Layers are placed by their bottom-left corner: anchor (0.5, 1) at (0.5W, 0.92H).
@@ -61,7 +61,8 @@ void LoadingOverlay::build(lumen::Node* screen, int firstTag, float nextLift,
     if (loadingIcon) {
         loadingIcon->setAnchorPoint(Vec2(0.5f, 1.f));
         loadingIcon->setPosition(0.5f * win.width, gaugeBottom - 15.f);
-        if (lumen::Animate* animate = AnimateCreator::createAnimate("loading_icon_%d.png", 1, 2, 0.2f)) {
+        if (lumen::Animate* animate =
+                AnimateCreator::createAnimate("loading_icon_%d.png", 1, 2, 0.2f)) {
             loadingIcon->runAction(lumen::RepeatForever::create(animate));
         }
         screen->addChild(loadingIcon, firstTag + 4, firstTag + 4);
@@ -81,8 +82,7 @@ void LoadingOverlay::build(lumen::Node* screen, int firstTag, float nextLift,
 }
 
 void LoadingOverlay::setShown(lumen::Node* screen, int firstTag, bool show) {
-    TouchBarrier::set(dynamic_cast<lumen::ColorLayer*>(screen->getChildByTag(firstTag)),
-                                      show);
+    TouchBarrier::set(dynamic_cast<lumen::ColorLayer*>(screen->getChildByTag(firstTag)), show);
     ScreenWidgets::setTagRangeVisible(screen, firstTag, firstTag + kNodeCount - 1, show);
 }
 
@@ -101,9 +101,10 @@ void LoadingOverlay::playLoadingAnim(lumen::Node* screen,
             lumen::DelayTime::create(static_cast<float>(k) * step),
             lumen::CallFunc::create([segment] { lightGaugeSegment(segment); })));
     }
-    screen->runAction(lumen::Sequence::create(
-        lumen::DelayTime::create((kSegmentCount - 1) * step),
-        lumen::CallFunc::create([nextButton, loadingIcon] { loadingFinished(nextButton, loadingIcon); })));
+    screen->runAction(lumen::Sequence::create(lumen::DelayTime::create((kSegmentCount - 1) * step),
+                                              lumen::CallFunc::create([nextButton, loadingIcon] {
+                                                  loadingFinished(nextButton, loadingIcon);
+                                              })));
 }
 
 void LoadingOverlay::lightGaugeSegment(lumen::Sprite* segment) {

@@ -25,7 +25,8 @@ public:
     static void setShown(lumen::Node* screen, int firstTag, bool show);
     // One random step for the whole gauge: segment k lights at k x step, Next turns usable with
     // the last one.
-    static void playLoadingAnim(lumen::Node* screen, const std::vector<lumen::Sprite*>& gaugeSegments,
+    static void playLoadingAnim(lumen::Node* screen,
+                                const std::vector<lumen::Sprite*>& gaugeSegments,
                                 MenuItemSpriteFrame* nextButton, lumen::Sprite* loadingIcon);
     static void lightGaugeSegment(lumen::Sprite* segment);
     static void loadingFinished(MenuItemSpriteFrame* nextButton, lumen::Sprite* loadingIcon);

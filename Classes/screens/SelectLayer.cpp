@@ -10,10 +10,10 @@
 #include "NativeInterface.h"
 #include "PrivateUserDefault.h"
 #include "ScreenWidgets.h"
-#include "TouchBarrier.h"
 #include "SoundManager.h"
 #include "StageManager.h"
 #include "TitleLayer.h"
+#include "TouchBarrier.h"
 
 using lumen::Vec2;
 
@@ -80,7 +80,8 @@ void SelectLayer::buildHeader() {
         frame->setAnchorPoint(Vec2(0.f, 1.f));
         frame->setPosition(10.f, h - 10.f);
         addChild(frame, kStageFrameTag, kStageFrameTag);
-        if (lumen::Label* caption = lumen::Label::createWithTTF("STAGE SELECT", FONT_FILES[3], 11.f)) {
+        if (lumen::Label* caption =
+                lumen::Label::createWithTTF("STAGE SELECT", FONT_FILES[3], 11.f)) {
             const lumen::Rect box = frame->getBoundingBox();
             caption->setScale(s);
             caption->setPosition(box.getMidX(), box.getMidY());
@@ -88,20 +89,23 @@ void SelectLayer::buildHeader() {
         }
     }
 
-    MenuItemSpriteFrame* soundOn = MenuItemSpriteFrame::create("select_btn_sound_on.png", "", lumen::MenuCallback());
-    MenuItemSpriteFrame* soundOff = MenuItemSpriteFrame::create("select_btn_sound_off.png", "", lumen::MenuCallback());
+    MenuItemSpriteFrame* soundOn =
+        MenuItemSpriteFrame::create("select_btn_sound_on.png", "", lumen::MenuCallback());
+    MenuItemSpriteFrame* soundOff =
+        MenuItemSpriteFrame::create("select_btn_sound_off.png", "", lumen::MenuCallback());
     lumen::ToggleMenuItem* sound = nullptr;
     if (soundOn && soundOff) {
         sound = lumen::ToggleMenuItem::create(
             [this](lumen::RefCounted* sender) { soundTouched(sender); }, {soundOn, soundOff});
     }
     const bool clearedMany = PrivateUserDefault::getClearStageCount() > 8;
-    MenuItemSpriteFrame* help = ScreenWidgets::greyButton(
-        clearedMany ? "select_btn_help_2.png" : "select_btn_help_1.png",
-        [this](lumen::RefCounted* sender) { helpTouched(sender); });
+    MenuItemSpriteFrame* help =
+        ScreenWidgets::greyButton(clearedMany ? "select_btn_help_2.png" : "select_btn_help_1.png",
+                                  [this](lumen::RefCounted* sender) { helpTouched(sender); });
     if (sound && help) {
         SoundManager* manager = SoundManager::getInstance();
-        sound->setSelectedIndex(manager->isSoundEnable() && manager->isBackgroundMusicEnable() ? 0 : 1);
+        sound->setSelectedIndex(manager->isSoundEnable() && manager->isBackgroundMusicEnable() ? 0
+                                                                                               : 1);
         sound->setScale(s);
         sound->setTag(kSoundItemTag);
         help->setScale(s);
@@ -162,7 +166,8 @@ void SelectLayer::buildGrid() {
                 item->setColor(ScreenWidgets::kGrey);
             }
             if (state == StageState::Cleared) {
-                if (lumen::Sprite* badge = lumen::Sprite::createWithSpriteFrameName("select_icon_clear.png")) {
+                if (lumen::Sprite* badge =
+                        lumen::Sprite::createWithSpriteFrameName("select_icon_clear.png")) {
                     badge->setAnchorPoint(Vec2(0.f, 0.f));
                     badge->setPosition(3.f, 3.f);
                     item->addChild(badge);
@@ -195,8 +200,10 @@ void SelectLayer::helpTouched(lumen::RefCounted* sender) {
     ScreenWidgets::playSe("SE_btn.mp3");
     if (PrivateUserDefault::getClearStageCount() > 8) {
         if (auto* button = dynamic_cast<lumen::SpriteMenuItem*>(sender)) {
-            button->setNormalImage(lumen::Sprite::createWithSpriteFrameName("select_btn_help_3.png"));
-            button->setSelectedImage(lumen::Sprite::createWithSpriteFrameName("select_btn_help_3.png"));
+            button->setNormalImage(
+                lumen::Sprite::createWithSpriteFrameName("select_btn_help_3.png"));
+            button->setSelectedImage(
+                lumen::Sprite::createWithSpriteFrameName("select_btn_help_3.png"));
             button->setEnabled(false);
         }
         showKeyPopup();
@@ -230,7 +237,8 @@ void SelectLayer::showKeyPopup() {
             board->addChild(key);
         }
         if (MenuItemSpriteFrame* close = ScreenWidgets::greyButton(
-                "pop_btn_close.png", [this](lumen::RefCounted* sender) { closeItemTouched(sender); })) {
+                "pop_btn_close.png",
+                [this](lumen::RefCounted* sender) { closeItemTouched(sender); })) {
             close->setAnchorPoint(Vec2(0.5f, 0.f));
             close->setPosition(0.5f * size.width, 0.07f * size.height);
             if (lumen::Menu* menu = lumen::Menu::create(close)) {
@@ -287,7 +295,8 @@ void SelectLayer::playLoadingAnim() {
 
 void SelectLayer::gotoGameScene(lumen::RefCounted*) {
     ScreenWidgets::playSe("SE_btn.mp3");
-    if (StageManager::getInstance()->getCurrStage() == kSilentStage) ScreenWidgets::musicFadeOut(this);
+    if (StageManager::getInstance()->getCurrStage() == kSilentStage)
+        ScreenWidgets::musicFadeOut(this);
     if (GameScene* game = GameScene::sceneWithGameMode(GameMode::Normal)) {
         lumen::Director::getInstance()->replaceScene(lumen::FadeTransition::create(0.8f, game));
     }

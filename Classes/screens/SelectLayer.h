@@ -16,8 +16,8 @@ public:
     static constexpr int kHelpItemTag = 8;
     static constexpr int kDoorItemTag = 8;
     static constexpr int kHeaderMenuTag = 11;
-    static constexpr int kDoorMenuTag = 12;      // on the background
-    static constexpr int kDoorCaptionTag = 13;   // on the background
+    static constexpr int kDoorMenuTag = 12;     // on the background
+    static constexpr int kDoorCaptionTag = 13;  // on the background
     static constexpr int kGridMenuTag = 14;
     static constexpr int kLoadingFirstTag = 16;  // the veil; 16 to 21
     static constexpr int kHelpZ = 100;

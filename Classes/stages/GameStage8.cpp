@@ -336,8 +336,8 @@ void GameStage8::turnToOutside(double heading) {
     }
     const double d1 = std::fabs(heading - desDirectionMin);
     const double d2 = std::fabs(desDirectionMax - heading);
-    lumen::logMessage("turnback currentDirection: %f, desDirectionMin: %f, desDirectionMax: %f", heading,
-               desDirectionMin, desDirectionMax);
+    lumen::logMessage("turnback currentDirection: %f, desDirectionMin: %f, desDirectionMax: %f",
+                      heading, desDirectionMin, desDirectionMax);
     isTurnedBack = true;
     leftArrowMenu->setVisible(false);
     rightArrowMenu->setVisible(false);
@@ -361,8 +361,8 @@ void GameStage8::turnToRooms(double heading) {
     if (GameScene* scene = getGameScene()) scene->setisGameOverTMP(false);
     const double d1 = std::fabs(heading - desDirectionMin);
     const double d2 = std::fabs(desDirectionMax - heading);
-    lumen::logMessage("noturnback currentDirection: %f, desDirectionMin: %f, desDirectionMax: %f", heading,
-               desDirectionMin, desDirectionMax);
+    lumen::logMessage("noturnback currentDirection: %f, desDirectionMin: %f, desDirectionMax: %f",
+                      heading, desDirectionMin, desDirectionMax);
     isTurnedBack = false;
     showRoomArrows();
     for (lumen::Sprite* bird : birdSprites) bird->stopAllActions();

@@ -212,7 +212,8 @@ int main(int argc, char** argv) {
     for (const Frame& frame : frames) {
         if (frame.sheet != kStandalone) continue;
         if (frame.name.find('/') != std::string::npos ||
-            !writePng(images + "/" + frame.name, frame.name, frame.width, frame.height, frame.ring)) {
+            !writePng(images + "/" + frame.name, frame.name, frame.width, frame.height,
+                      frame.ring)) {
             fprintf(stderr, "assetgen: %s: cannot write %s\n", frame.origin.c_str(),
                     frame.name.c_str());
             return 1;

@@ -52,10 +52,9 @@ TEST_F(BridgeCalls, TraceShowsTheArguments) {
     launchTwitterWithImage("hi", "/tmp/a.png");
     showNativeRectWithCount(false, -1);
     updateNativeAds(1.5f, 2.f, 100.f, 50.f);
-    EXPECT_EQ(javaTrace, (std::vector<std::string>{
-                             "launchTwitterWithImage(\"hi\", \"/tmp/a.png\")",
-                             "showOptionalNativeRectAd(false, -1)",
-                             "updateNativeRectAdsFrame(1.5, 2, 100, 50)"}));
+    EXPECT_EQ(javaTrace, (std::vector<std::string>{"launchTwitterWithImage(\"hi\", \"/tmp/a.png\")",
+                                                   "showOptionalNativeRectAd(false, -1)",
+                                                   "updateNativeRectAdsFrame(1.5, 2, 100, 50)"}));
 }
 
 TEST_F(BridgeCalls, SettableResultsReachTheCaller) {
@@ -92,10 +91,12 @@ TEST_F(BridgeCalls, AJavaExceptionIsClearedAndGivesTheMissingResult) {
         {"getIncentiveVideoAdType", [] { return "[" + getIncentiveVideoAdType() + "]"; }, "[]"},
         {"getMagneticHeading", [] { return std::to_string(getMagneticHeading()); },
          std::to_string(0.0)},
-        {"launchTwitterWithMessage", [] {
+        {"launchTwitterWithMessage",
+         [] {
              launchTwitterWithMessage("x");
              return std::string();
-         }, ""},
+         },
+         ""},
     };
     ASSERT_TRUE(JavaSide::set("heading", "90"));
     for (const Case& c : cases) {
@@ -135,9 +136,11 @@ TEST(JniSupportText, MalformedUtf8BecomesReplacementCharacters) {
     ASSERT_NE(env, nullptr);
     const std::string replacement = "\xEF\xBF\xBD";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"a\xFF" "b", "a" + replacement + "b"},
-        {"\xE3\x81", replacement + replacement},     // cut short
-        {"\xC0\xAF", replacement + replacement},     // overlong
+        {"a\xFF"
+         "b",
+         "a" + replacement + "b"},
+        {"\xE3\x81", replacement + replacement},                    // cut short
+        {"\xC0\xAF", replacement + replacement},                    // overlong
         {"\xED\xA0\x80", replacement + replacement + replacement},  // a lone surrogate
         {"", ""},
     };
@@ -158,8 +161,8 @@ TEST(JniSupportLookup, AMissingClassOrMethodAnswersFalseWithNothingPending) {
         info, "jp/brindlemoor/Morrowvane/Morrowvane", "getIsConnected", "()I"));
     EXPECT_EQ(info.classID, nullptr);
     EXPECT_FALSE(JavaSide::exceptionPending());
-    ASSERT_TRUE(lumen::JniSupport::getStaticMethodInfo(
-        info, "jp/brindlemoor/Morrowvane/Morrowvane", "getIsConnected", "()Z"));
+    ASSERT_TRUE(lumen::JniSupport::getStaticMethodInfo(info, "jp/brindlemoor/Morrowvane/Morrowvane",
+                                                       "getIsConnected", "()Z"));
     EXPECT_NE(info.env, nullptr);
     EXPECT_NE(info.methodID, nullptr);
     info.env->DeleteLocalRef(info.classID);

@@ -33,15 +33,14 @@ jstring javaString(JNIEnv* env, const std::string& text) {
 
 bool setTo(const std::string& key, const std::function<jstring(JNIEnv*)>& makeValue) {
     jboolean done = JNI_FALSE;
-    const bool called = withMethod(
-        kDevice, "set", "(Ljava/lang/String;Ljava/lang/String;)Z",
-        [&](JNIEnv* env, jclass c, jmethodID m) {
-            jstring k = javaString(env, key);
-            jstring v = makeValue(env);
-            done = env->CallStaticBooleanMethod(c, m, k, v);
-            env->DeleteLocalRef(k);
-            if (v) env->DeleteLocalRef(v);
-        });
+    const bool called = withMethod(kDevice, "set", "(Ljava/lang/String;Ljava/lang/String;)Z",
+                                   [&](JNIEnv* env, jclass c, jmethodID m) {
+                                       jstring k = javaString(env, key);
+                                       jstring v = makeValue(env);
+                                       done = env->CallStaticBooleanMethod(c, m, k, v);
+                                       env->DeleteLocalRef(k);
+                                       if (v) env->DeleteLocalRef(v);
+                                   });
     return called && done == JNI_TRUE;
 }
 
@@ -65,10 +64,9 @@ void JavaSide::reset() {
 }
 
 std::string JavaSide::calls() {
-    return stringResult(kCallLog, "joined", "()Ljava/lang/String;",
-                        [](JNIEnv* env, jclass c, jmethodID m) {
-                            return env->CallStaticObjectMethod(c, m);
-                        });
+    return stringResult(
+        kCallLog, "joined", "()Ljava/lang/String;",
+        [](JNIEnv* env, jclass c, jmethodID m) { return env->CallStaticObjectMethod(c, m); });
 }
 
 int JavaSide::callCount() {
@@ -97,9 +95,8 @@ bool JavaSide::setFromUtf8Hex(const std::string& key, const std::string& hex) {
                });
     if (!decoded) return false;
     // The decoded string is handed over as is; ownership stays here.
-    const bool done = setTo(key, [&](JNIEnv* e) {
-        return static_cast<jstring>(e->NewLocalRef(decoded));
-    });
+    const bool done =
+        setTo(key, [&](JNIEnv* e) { return static_cast<jstring>(e->NewLocalRef(decoded)); });
     env->DeleteLocalRef(decoded);
     return done;
 }
@@ -138,8 +135,9 @@ bool JavaSide::fireFromThreads(const std::string& callback, bool value, int thre
 
 float JavaSide::lastWindowSize() {
     jfloat size = -1.f;
-    withMethod(kCallbacks, "lastWindowSize", "()F",
-               [&](JNIEnv* env, jclass c, jmethodID m) { size = env->CallStaticFloatMethod(c, m); });
+    withMethod(kCallbacks, "lastWindowSize", "()F", [&](JNIEnv* env, jclass c, jmethodID m) {
+        size = env->CallStaticFloatMethod(c, m);
+    });
     return size;
 }
 

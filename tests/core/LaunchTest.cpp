@@ -39,32 +39,29 @@ TEST_P(LaunchResolution, DesignSizeWindowAndScaleFollowTheFrame) {
     EXPECT_FLOAT_EQ(WindowSizeRecord::height(), c.winHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, LaunchResolution,
-    ::testing::Values(ResolutionCase{640, 1136, 320, 480, 320, 568},
-                      ResolutionCase{1080, 1920, 320, 480, 320, 569},
-                      ResolutionCase{720, 1280, 320, 480, 320, 569},
-                      ResolutionCase{640, 960, 320, 480, 320, 480},
-                      ResolutionCase{1920, 1080, 480, 320, 480, 270},
-                      // A square frame counts as landscape.
-                      ResolutionCase{1000, 1000, 480, 320, 480, 480}));
+INSTANTIATE_TEST_SUITE_P(Frames, LaunchResolution,
+                         ::testing::Values(ResolutionCase{640, 1136, 320, 480, 320, 568},
+                                           ResolutionCase{1080, 1920, 320, 480, 320, 569},
+                                           ResolutionCase{720, 1280, 320, 480, 320, 569},
+                                           ResolutionCase{640, 960, 320, 480, 320, 480},
+                                           ResolutionCase{1920, 1080, 480, 320, 480, 270},
+                                           // A square frame counts as landscape.
+                                           ResolutionCase{1000, 1000, 480, 320, 480, 480}));
 
 const std::vector<std::string> kEffects = {
-    "SE_block.mp3",    "SE_box.mp3",        "SE_btn.mp3",      "SE_cat.mp3",
-    "SE_chest.mp3",    "SE_choice.mp3",     "SE_dog_1.mp3",    "SE_dog_2.mp3",
-    "SE_door_1.mp3",   "SE_door_2.mp3",     "SE_fridge.mp3",   "SE_gameover.mp3",
-    "SE_item_get.mp3", "SE_key_1.mp3",      "SE_quiz_o.mp3",   "SE_quiz_x.mp3",
-    "SE_room_shift.mp3", "SE_rope.mp3",     "SE_shovel.mp3",   "SE_start.mp3",
-    "SE_stone.mp3",    "SE_switch.mp3",     "se_zoom.mp3",     "SE_box.mp3",
-    "SE_block.mp3",    "SE_switch.mp3",     "SE_keyfall.mp3",  "SE_explosion.mp3",
-    "SE_chick.mp3",
+    "SE_block.mp3",  "SE_box.mp3",        "SE_btn.mp3",       "SE_cat.mp3",    "SE_chest.mp3",
+    "SE_choice.mp3", "SE_dog_1.mp3",      "SE_dog_2.mp3",     "SE_door_1.mp3", "SE_door_2.mp3",
+    "SE_fridge.mp3", "SE_gameover.mp3",   "SE_item_get.mp3",  "SE_key_1.mp3",  "SE_quiz_o.mp3",
+    "SE_quiz_x.mp3", "SE_room_shift.mp3", "SE_rope.mp3",      "SE_shovel.mp3", "SE_start.mp3",
+    "SE_stone.mp3",  "SE_switch.mp3",     "se_zoom.mp3",      "SE_box.mp3",    "SE_block.mp3",
+    "SE_switch.mp3", "SE_keyfall.mp3",    "SE_explosion.mp3", "SE_chick.mp3",
 };
 
 const std::vector<std::string> kSheets = {
-    "title_gameimage.plist",     "select_gameimage.plist",       "popup_gameimage.plist",
-    "object_gameimage1.plist",   "object_gameimage2.plist",      "common_gameimage.plist",
-    "ending_gameimage.plist",    "op_ed_gameimage.plist",        "main_gameimage_loading.plist",
-    "animation_gameimage.plist", "item_gameimage.plist",         "help_gameimage.plist",
+    "title_gameimage.plist",     "select_gameimage.plist",  "popup_gameimage.plist",
+    "object_gameimage1.plist",   "object_gameimage2.plist", "common_gameimage.plist",
+    "ending_gameimage.plist",    "op_ed_gameimage.plist",   "main_gameimage_loading.plist",
+    "animation_gameimage.plist", "item_gameimage.plist",    "help_gameimage.plist",
 };
 
 TEST(Launch, RunsTheSequenceInOrderWhateverTheMuteFlags) {

@@ -50,7 +50,7 @@ TEST(LayoutFactors, BackgroundBaseFollowsTheWindowAndASquareCountsAsLandscape) {
         lumen::Vec2 rate;
         bool portrait;
     } cases[] = {
-        {640, 1136, {1.f, 568.f / 480.f}, true},   // window 320 x 568 against 320 x 480
+        {640, 1136, {1.f, 568.f / 480.f}, true},    // window 320 x 568 against 320 x 480
         {1920, 1080, {1.f, 270.f / 320.f}, false},  // 480 x 270 against 480 x 320
         {1000, 1000, {1.f, 480.f / 320.f}, false},  // 480 x 480 against 480 x 320
     };
@@ -69,8 +69,8 @@ TEST(LayoutFactors, FrameShapeTests) {
         float width, height;
         bool widePortrait, threeByTwo;
     } cases[] = {
-        {768, 1024, true, false},  {1536, 2048, true, false}, {1024, 768, true, false},
-        {640, 960, false, true},   {320, 480, false, true},   {960, 640, false, false},
+        {768, 1024, true, false},  {1536, 2048, true, false},  {1024, 768, true, false},
+        {640, 960, false, true},   {320, 480, false, true},    {960, 640, false, false},
         {720, 1280, false, false}, {1080, 1920, false, false},
     };
     for (const auto& c : cases) {

@@ -98,8 +98,11 @@ TEST(StoredSettings, LongLongKeepsItsLow32BitsWithSign) {
     host::Harness harness;
     const struct {
         long long written, read;
-    } cases[] = {{4294967297LL, 1}, {-5, -5}, {2147483647LL, 2147483647LL},
-                 {2147483648LL, -2147483648LL}, {-2147483648LL, -2147483648LL}};
+    } cases[] = {{4294967297LL, 1},
+                 {-5, -5},
+                 {2147483647LL, 2147483647LL},
+                 {2147483648LL, -2147483648LL},
+                 {-2147483648LL, -2147483648LL}};
     for (const auto& c : cases) {
         PUD::setNormalBestScore(1, c.written);
         EXPECT_EQ(PUD::getNormalBestScore(1), c.read) << c.written;
@@ -155,11 +158,10 @@ TEST(RunState, StartsAtStageOneWithEveryFlagDownAndStoresWhatItIsGiven) {
     StageManager* run = StageManager::getInstance();
     EXPECT_EQ(run, StageManager::getInstance());
     EXPECT_EQ(run->getCurrStage(), 1);
-    const bool flags[] = {run->getisInGame(),         run->getisUsedHint1(),
-                          run->getisUsedHint2(),      run->getisUsedHint3(),
-                          run->getIsGetKey(),         run->getisFromSelectLayer(),
-                          run->getisMicPermissionOn(), run->getisNativeAdDisplay(),
-                          run->getisHasMainPopUp()};
+    const bool flags[] = {
+        run->getisInGame(),          run->getisUsedHint1(),       run->getisUsedHint2(),
+        run->getisUsedHint3(),       run->getIsGetKey(),          run->getisFromSelectLayer(),
+        run->getisMicPermissionOn(), run->getisNativeAdDisplay(), run->getisHasMainPopUp()};
     for (bool flag : flags) EXPECT_FALSE(flag);
 
     run->setCurrStage(11);

@@ -20,9 +20,7 @@ protected:
 };
 
 TEST_F(Random, IntegersStayInTheirInclusiveRangeAndReachBothEnds) {
-    const struct {
-        int min, max;
-    } ranges[] = {{0, 3}, {0, 1}, {1, 9}, {-3, 2}};
+    const struct { int min, max; } ranges[] = {{0, 3}, {0, 1}, {1, 9}, {-3, 2}};
     for (const auto& r : ranges) {
         std::set<int> seen;
         for (int i = 0; i < 400; ++i) {
@@ -136,9 +134,9 @@ std::string nonKanaCharacters(const std::string& text) {
 TEST(Constants, EveryHintHasItsDotsDigitsAndCommasOfTheMarkedKind) {
     // ASCII "..." "?" "," and digits, except the full-width "５" of stage 9's second hint.
     const char* const expected[kHintTextCount] = {
-        "", "", "...?", "", "", "...", "", "", "...", "", "1", "...", "", "、\n",
-        "\n...", "々、", "、", "...", "5", "4", "...", "", "", "...", ",,,,\n", "５\n",
-        "「」...", "。\n",
+        "",    "",    "...?", "",     "",       "...",  "",        "",     "...", "",
+        "1",   "...", "",     "、\n", "\n...",  "々、", "、",      "...",  "5",   "4",
+        "...", "",    "",     "...",  ",,,,\n", "５\n", "「」...", "。\n",
     };
     for (int i = 0; i < kHintTextCount; ++i)
         EXPECT_EQ(nonKanaCharacters(HINT_TEXTS[i]), expected[i]) << "hint " << i;

@@ -24,18 +24,34 @@ public:
         probe->log_ = log;
         return lumen::finishCreate(probe, probe->init());
     }
-    void onEnter() override { note("enter"); Base::onEnter(); }
-    void onEntryFinished() override { note("entered"); Base::onEntryFinished(); }
-    void onExitStarted() override { note("exit-started"); Base::onExitStarted(); }
-    void onExit() override { note("exit"); Base::onExit(); }
-    void cleanup() override { note("cleanup"); Base::cleanup(); }
+    void onEnter() override {
+        note("enter");
+        Base::onEnter();
+    }
+    void onEntryFinished() override {
+        note("entered");
+        Base::onEntryFinished();
+    }
+    void onExitStarted() override {
+        note("exit-started");
+        Base::onExitStarted();
+    }
+    void onExit() override {
+        note("exit");
+        Base::onExit();
+    }
+    void cleanup() override {
+        note("cleanup");
+        Base::cleanup();
+    }
     void update(float dt) override {
         deltas.push_back(dt);
         if (onUpdate) onUpdate(dt);
     }
     void draw(lumen::Painter&, const lumen::Transform& world, uint8_t opacity) const override {
-        if (log_) log_->push_back("draw " + name_ + " " + std::to_string(opacity) + " at " +
-                                  std::to_string(int(world.tx)) + "," + std::to_string(int(world.ty)));
+        if (log_)
+            log_->push_back("draw " + name_ + " " + std::to_string(opacity) + " at " +
+                            std::to_string(int(world.tx)) + "," + std::to_string(int(world.ty)));
     }
     std::vector<float> deltas;
     std::function<void(float)> onUpdate;

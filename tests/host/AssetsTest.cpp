@@ -95,7 +95,9 @@ TEST(AssetsTest, TheStampIsClearInItsMiddleAndOpaqueAtItsCorners) {
     image.format = PNG_FORMAT_RGBA;
     std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
-    const auto alpha = [&](unsigned x, unsigned y) { return pixels[(y * image.width + x) * 4 + 3]; };
+    const auto alpha = [&](unsigned x, unsigned y) {
+        return pixels[(y * image.width + x) * 4 + 3];
+    };
     EXPECT_EQ(alpha(image.width / 2, image.height / 2), 0);
     EXPECT_EQ(alpha(0, 0), 255);
     EXPECT_EQ(alpha(image.width - 1, image.height - 1), 255);

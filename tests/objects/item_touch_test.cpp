@@ -12,9 +12,9 @@
 
 namespace {
 
-using stagetest::PlayScene;
 using host::Harness;
 using lumen::Vec2;
+using stagetest::PlayScene;
 
 constexpr const char* kNoKeyhole = "ドアに鍵穴は無いようです。";
 constexpr const char* kWrongKey = "鍵が違うようだ";
@@ -262,7 +262,7 @@ TEST(DropRuleStage9, KeyOpensTheTvStandWithThePanelInside) {
 
 struct Stage5Case {
     const char* name;
-    Vec2 release;        // room point where the finger lifts
+    Vec2 release;  // room point where the finger lifts
     bool rainStarts;
     bool collected;
 };

@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(AllStages, ClearTextTest, ::testing::Range(1, 11));
 TEST(ClearMessage, OutsideTheStagesIsEmpty) {
     EXPECT_EQ(ObjectSprite::clearMessage(0), "");
     EXPECT_EQ(ObjectSprite::clearMessage(11), "");
-    EXPECT_EQ(ObjectSprite::clearMessage(2), "スマホを上下逆さに持つと、\n鍵はゆっくりあらわれました");
+    EXPECT_EQ(ObjectSprite::clearMessage(2),
+              "スマホを上下逆さに持つと、\n鍵はゆっくりあらわれました");
 }
 
 TEST_F(AnimationTest, BombExplosionIsAGameOverWithoutText) {
@@ -124,8 +125,7 @@ TEST_F(AnimationTest, ItemsHangOnlyOnTheRoosterAndTheCabinet) {
     rooster->addItemAttach(key);
     EXPECT_EQ(key->getParent(), rooster);
     EXPECT_EQ(rooster->getChildByTag(99), key);
-    EXPECT_EQ(key->getPosition(),
-              lumen::Vec2(10.f, rooster->getBoundingBox().size.height - 42.f));
+    EXPECT_EQ(key->getPosition(), lumen::Vec2(10.f, rooster->getBoundingBox().size.height - 42.f));
     rooster->addItemAttach(nullptr);
     box->addPanelAttach(nullptr);
 }
@@ -155,7 +155,6 @@ TEST_F(AnimationTest, LotColoursSetFrameAndTilt) {
     EXPECT_FLOAT_EQ(lot->getRotation(), 8.f);
     EXPECT_EQ(static_cast<int>(lot->lotType), 6);
 }
-
 
 TEST_F(AnimationTest, ChickWalksOffTheLeftEdgeThenWaitsHiddenAtItsStart) {
     enterStage(3);

@@ -209,7 +209,6 @@ TEST_F(ContainerTest, TvSequenceRunsOnceAtATime) {
     EXPECT_EQ(tv->getFrameName(), "ob_tv_1.png");
 }
 
-
 TEST_F(ContainerTest, PlantAndTvStandHandTheirPanelToThePopUp) {
     enterStage(8);
     PrivateUserDefault::setIsExistsPanel(8, false);

@@ -106,7 +106,6 @@ TEST_F(ObjectDispatchTest, ClaimedTouchFollowsTheFingerOffTheObject) {
     EXPECT_EQ(probeHits(), 0);
 }
 
-
 TEST_F(ObjectDispatchTest, StageFiveBoxShowsNoCommentSoNothingFreezes) {
     enterStage(5);
     ObjectSprite* first = place(GObjectType::Box2, kSpot);
@@ -141,29 +140,39 @@ const HitRow kHitRows[] = {
      },
      false},
     {"rooster top-left square", GObjectType::Cock,
-     [](const ObjectSprite* o) { return lumen::Vec2(boxOf(o).getMinX() + 38.f, boxOf(o).getMaxY() - 38.f); },
+     [](const ObjectSprite* o) {
+         return lumen::Vec2(boxOf(o).getMinX() + 38.f, boxOf(o).getMaxY() - 38.f);
+     },
      true},
     {"rooster centre", GObjectType::Cock,
-     [](const ObjectSprite* o) { return lumen::Vec2(boxOf(o).getMinX() + 42.f, boxOf(o).getMaxY() - 20.f); },
+     [](const ObjectSprite* o) {
+         return lumen::Vec2(boxOf(o).getMinX() + 42.f, boxOf(o).getMaxY() - 20.f);
+     },
      false},
     {"bomb margin", GObjectType::Bomb,
-     [](const ObjectSprite* o) { return lumen::Vec2(boxOf(o).getMaxX() + 9.f, boxOf(o).getMidY()); },
+     [](const ObjectSprite* o) {
+         return lumen::Vec2(boxOf(o).getMaxX() + 9.f, boxOf(o).getMidY());
+     },
      true},
     {"bomb beyond margin", GObjectType::Bomb,
-     [](const ObjectSprite* o) { return lumen::Vec2(boxOf(o).getMaxX() + 11.f, boxOf(o).getMidY()); },
+     [](const ObjectSprite* o) {
+         return lumen::Vec2(boxOf(o).getMaxX() + 11.f, boxOf(o).getMidY());
+     },
      false},
     {"stick beside its box", GObjectType::Lot,
-     [](const ObjectSprite* o) { return lumen::Vec2(boxOf(o).getMaxX() + 10.f, boxOf(o).getMinY() + 5.f); },
+     [](const ObjectSprite* o) {
+         return lumen::Vec2(boxOf(o).getMaxX() + 10.f, boxOf(o).getMinY() + 5.f);
+     },
      false},
     {"calculator body", GObjectType::Calculator,
-     [](const ObjectSprite* o) { return lumen::Vec2(boxOf(o).getMinX() + 10.f, boxOf(o).getMaxY() - 10.f); },
+     [](const ObjectSprite* o) {
+         return lumen::Vec2(boxOf(o).getMinX() + 10.f, boxOf(o).getMaxY() - 10.f);
+     },
      false},
     {"calculator equals key", GObjectType::Calculator,
-     [](const ObjectSprite* o) { return host::Harness::worldCentre(o->partSprites[0]); },
-     true},
+     [](const ObjectSprite* o) { return host::Harness::worldCentre(o->partSprites[0]); }, true},
     {"meter knob outside stage 6", GObjectType::Meter,
-     [](const ObjectSprite* o) { return host::Harness::worldCentre(o->meterKnobs[1]); },
-     false},
+     [](const ObjectSprite* o) { return host::Harness::worldCentre(o->meterKnobs[1]); }, false},
 };
 
 TEST_F(ObjectDispatchTest, HitAreasOtherThanTheBoundingBox) {

@@ -167,8 +167,9 @@ TEST_F(SlideDoorTest, RiseJustBeyondTheThresholdOpensAndClearsTheStage) {
     EXPECT_TRUE(scene->getisGameOverTMP());
     harness.release(kSpot + lumen::Vec2(0.f, threshold + 0.5f));
     harness.advance(0.3f);
-    EXPECT_FLOAT_EQ(door->slidePanel->getPositionY(),
-                    door->slidePanelHome.y + 0.45f * door->slidePanel->getBoundingBox().size.height);
+    EXPECT_FLOAT_EQ(
+        door->slidePanel->getPositionY(),
+        door->slidePanelHome.y + 0.45f * door->slidePanel->getBoundingBox().size.height);
     EXPECT_TRUE(scene->getIsGameOver());
     EXPECT_TRUE(scene->getisClear());
     EXPECT_EQ(scene->getexContent(), "ドアは上に開けるタイプでした");

@@ -70,7 +70,9 @@ protected:
     // Touches that reached the probe, behind every object and the stage.
     int probeHits() const { return probeCount; }
 
-    static lumen::Vec2 centreOf(const lumen::Node* node) { return host::Harness::worldCentre(node); }
+    static lumen::Vec2 centreOf(const lumen::Node* node) {
+        return host::Harness::worldCentre(node);
+    }
 
     int effectCount(const std::string& file) const {
         const auto& effects = harness.audio().getEffects();

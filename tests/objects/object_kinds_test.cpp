@@ -132,7 +132,9 @@ TEST_F(ObjectKindsTest, KindsOutsideTheTableAndMissingFramesGiveNull) {
 
 TEST_F(ObjectKindsTest, KindStartValues) {
     StageManager::getInstance()->setCurrStage(2);
-    auto make = [](GObjectType type) { return ObjectSprite::create(1, type, true, false, nullptr); };
+    auto make = [](GObjectType type) {
+        return ObjectSprite::create(1, type, true, false, nullptr);
+    };
     ObjectSprite* egg = make(GObjectType::Egg);
     EXPECT_EQ(egg->eggCrackFrame, 1);
     EXPECT_EQ(egg->eggShownFrame, 1);

@@ -83,7 +83,8 @@ TEST_F(ObjectSetupTest, PartsPlacedFromPicturePixels) {
 
     ObjectSprite* door = make(GObjectType::SlideDoor);
     EXPECT_EQ(door->slidePanel->getFrameName(), "ob_door_1.png");
-    EXPECT_EQ(door->slidePanel->getBoundingBox(), lumen::Rect(lumen::Vec2(0, 0), door->getContentSize()));
+    EXPECT_EQ(door->slidePanel->getBoundingBox(),
+              lumen::Rect(lumen::Vec2(0, 0), door->getContentSize()));
 
     ObjectSprite* lot = make(GObjectType::Lot);
     EXPECT_FALSE(lot->lotText->isVisible());

@@ -1,16 +1,16 @@
 // Parts nothing opens in play: score bookkeeping, the pause overlay, the input layer, the
 // delegates' defaults; and the stage base's services.
+#include <algorithm>
+#include <memory>
+
 #include "GameStage.h"
 #include "InputLayer.h"
 #include "MeterSprite.h"
 #include "PauseDelegate.h"
 #include "PauseLayer.h"
 #include "PlayTestSupport.h"
-#include "TouchDelegate.h"
 #include "SoundManager.h"
-
-#include <algorithm>
-#include <memory>
+#include "TouchDelegate.h"
 
 using playtest::PlayTest;
 
@@ -45,7 +45,8 @@ TEST_F(PlayTest, ScoreAddsOnlyOnceStartedAndUpdatesOnlyUpwards) {
     scene->gameTapStart();
     EXPECT_NE(scene->getChildByTag(GameScene::kStartSignTag), nullptr);
     scene->gameStart();
-    for (int tag : {GameScene::kStartDimmerTag, GameScene::kStartHelpTag, GameScene::kStartSignTag}) {
+    for (int tag :
+         {GameScene::kStartDimmerTag, GameScene::kStartHelpTag, GameScene::kStartSignTag}) {
         EXPECT_EQ(scene->getChildByTag(tag), nullptr) << tag;
     }
 }
@@ -58,7 +59,8 @@ TEST_F(PlayTest, PauseOverlayOpensOnceAndBackToGameResumes) {
     scene->pauseGame(false);
     scene->pauseGame(false);
     size_t overlays = 0;
-    for (lumen::Node* child : scene->getChildren()) overlays += dynamic_cast<PauseLayer*>(child) != nullptr;
+    for (lumen::Node* child : scene->getChildren())
+        overlays += dynamic_cast<PauseLayer*>(child) != nullptr;
     EXPECT_EQ(overlays, 1u);
     auto* overlay = dynamic_cast<PauseLayer*>(scene->getChildByTag(GameScene::kPauseLayerTag));
     ASSERT_NE(overlay, nullptr);
@@ -106,8 +108,9 @@ TEST_F(PlayTest, LoadingMeterFillsInThreePushesAndEnablesStart) {
         bare->addChild(overlay);
         auto* meter = dynamic_cast<MeterSprite*>(overlay->getChildByTag(PauseLayer::kMeterTag));
         ASSERT_NE(meter, nullptr);
-        auto* start = dynamic_cast<lumen::MenuItem*>(
-            overlay->getChildByTag(PauseLayer::kStartMenuTag)->getChildByTag(PauseLayer::kStartButtonTag));
+        auto* start =
+            dynamic_cast<lumen::MenuItem*>(overlay->getChildByTag(PauseLayer::kStartMenuTag)
+                                               ->getChildByTag(PauseLayer::kStartButtonTag));
         ASSERT_NE(start, nullptr);
         float highest = 0.f;
         int frames = 0;
@@ -129,7 +132,8 @@ TEST_F(PlayTest, LoadingMeterFillsInThreePushesAndEnablesStart) {
 }
 
 TEST(Delegates, DefaultsAcceptEveryReport) {
-    struct Quiet : PauseDelegate, TouchDelegate {} quiet;
+    struct Quiet : PauseDelegate, TouchDelegate {
+    } quiet;
     PauseDelegate& pause = quiet;
     pause.restartTouched();
     pause.titleTouched();
@@ -159,8 +163,12 @@ struct Recorder : TouchDelegate {
         log.push_back("moved " + std::to_string(static_cast<int>(d.x)) + "," +
                       std::to_string(static_cast<int>(d.y)));
     }
-    void touchBegan(lumen::Vec2 p) override { log.push_back("began " + std::to_string(static_cast<int>(p.x))); }
-    void touchEnded(lumen::Vec2 p) override { log.push_back("ended " + std::to_string(static_cast<int>(p.x))); }
+    void touchBegan(lumen::Vec2 p) override {
+        log.push_back("began " + std::to_string(static_cast<int>(p.x)));
+    }
+    void touchEnded(lumen::Vec2 p) override {
+        log.push_back("ended " + std::to_string(static_cast<int>(p.x)));
+    }
     std::vector<std::string> log;
 };
 
@@ -191,10 +199,10 @@ protected:
 TEST_F(InputLayerTest, HalvesMovesAndAFingerAtTheOrigin) {
     EXPECT_EQ(scene->getInputLayer(), layer);
     harness.press(lumen::Vec2(160.f, 50.f));  // exactly half the width: left
-    harness.move(lumen::Vec2(0.f, 0.f));       // a real position at the origin
+    harness.move(lumen::Vec2(0.f, 0.f));      // a real position at the origin
     harness.move(lumen::Vec2(200.f, 10.f));
     harness.release(lumen::Vec2(200.f, 10.f));
-    const std::vector<std::string> expected = {"began 160", "status 2", "moved 0,0", "status 4",
+    const std::vector<std::string> expected = {"began 160",    "status 2",  "moved 0,0", "status 4",
                                                "moved 200,10", "ended 200", "status 1"};
     EXPECT_EQ(recorder.log, expected);
 
@@ -220,7 +228,8 @@ TEST_F(InputLayerTest, MarkersForManyFingersAndCancelledOnes) {
     recorder.log.clear();
     layer->onTouchesBegan({finger(3, {250.f, 10.f})}, nullptr);
     layer->onTouchesEnded({fingers.back().get()}, nullptr);
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{"began 250", "status 4", "ended 250", "status 1"}));
+    EXPECT_EQ(recorder.log,
+              (std::vector<std::string>{"began 250", "status 4", "ended 250", "status 1"}));
 }
 
 // --- stage base ---------------------------------------------------------------------------------

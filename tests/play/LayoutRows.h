@@ -94,7 +94,9 @@ constexpr float kNear = 1e-3f;
 inline void expectNode(const lumen::Node* node, const Row& row) {
     SCOPED_TRACE("row " + pathName(row.path) + " " + row.look);
     ASSERT_NE(node, nullptr) << "missing";
-    if (!row.look.empty()) EXPECT_EQ(lookOf(node), row.look);
+    if (!row.look.empty()) {
+        EXPECT_EQ(lookOf(node), row.look);
+    }
     // A node that ignores its anchor for positioning (menus, layers) stands by its origin.
     const lumen::Vec2 anchor =
         node->isIgnoreAnchorPointForPosition() ? lumen::Vec2() : node->getAnchorPoint();
@@ -109,7 +111,9 @@ inline void expectNode(const lumen::Node* node, const Row& row) {
     }
     if (row.z == kZIsTag) {
         EXPECT_EQ(node->getLocalZOrder(), row.path.back());
-        if (!isChildIndex(row.path.back())) EXPECT_EQ(node->getTag(), row.path.back());
+        if (!isChildIndex(row.path.back())) {
+            EXPECT_EQ(node->getTag(), row.path.back());
+        }
     } else if (row.z != kAnyZ) {
         EXPECT_EQ(node->getLocalZOrder(), row.z);
     }

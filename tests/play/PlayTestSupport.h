@@ -16,8 +16,8 @@
 namespace playtest {
 
 // The Java stand-ins' test hooks, over plain JNI.
-inline bool callJavaBool(const char* cls, const char* method, const char* sig,
-                         const std::string& a, const std::string& b) {
+inline bool callJavaBool(const char* cls, const char* method, const char* sig, const std::string& a,
+                         const std::string& b) {
     lumen::JniMethodInfo info;
     if (!lumen::JniSupport::getStaticMethodInfo(info, cls, method, sig)) return false;
     jstring ja = lumen::JniSupport::newStringUtf8(info.env, a);
@@ -37,8 +37,8 @@ inline bool setDevice(const std::string& key, const std::string& value) {
 
 inline void resetDevice() {
     lumen::JniMethodInfo info;
-    if (!lumen::JniSupport::getStaticMethodInfo(info, "jp/brindlemoor/HostSupport/Device",
-                                                "reset", "()V")) {
+    if (!lumen::JniSupport::getStaticMethodInfo(info, "jp/brindlemoor/HostSupport/Device", "reset",
+                                                "()V")) {
         return;
     }
     info.env->CallStaticVoidMethod(info.classID, info.methodID);
@@ -52,7 +52,8 @@ inline std::string javaCalls() {
                                                 "joined", "()Ljava/lang/String;")) {
         return "";
     }
-    auto* text = static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID));
+    auto* text =
+        static_cast<jstring>(info.env->CallStaticObjectMethod(info.classID, info.methodID));
     std::string result = text ? lumen::JniSupport::stringToUtf8(info.env, text) : "";
     if (text) info.env->DeleteLocalRef(text);
     info.env->DeleteLocalRef(info.classID);

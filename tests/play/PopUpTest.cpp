@@ -1,4 +1,6 @@
 // The menu pop-up (pause timing, replay, stage select, sharing) and the hint pop-ups.
+#include <algorithm>
+
 #include "GameConstants.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
@@ -6,10 +8,8 @@
 #include "SelectLayer.h"
 #include "SoundManager.h"
 
-#include <algorithm>
-
-using playtest::PlayTest;
 using playtest::javaCalls;
+using playtest::PlayTest;
 using playtest::setDevice;
 
 namespace {
@@ -125,15 +125,16 @@ TEST_P(LeaveFromMenu, FadesToTheNextScreenRunning) {
     EXPECT_FALSE(paused());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReplayAndSelect, LeaveFromMenu,
-    ::testing::Values(LeaveCase{"replay", 1, 0, 8, 0.2f, true},
-                      LeaveCase{"replay_stage8_silent", 8, 0, 8, 0.2f, false},
-                      LeaveCase{"replay_within_a_tenth", 1, 0, 1, 0.2f, true},
-                      LeaveCase{"select", 1, 1, 8, 0.8f, true},
-                      LeaveCase{"select_within_a_tenth", 2, 1, 1, 0.8f, true},
-                      LeaveCase{"select_stage8", 8, 1, 8, 0.8f, false}),
-    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ReplayAndSelect, LeaveFromMenu,
+                         ::testing::Values(LeaveCase{"replay", 1, 0, 8, 0.2f, true},
+                                           LeaveCase{"replay_stage8_silent", 8, 0, 8, 0.2f, false},
+                                           LeaveCase{"replay_within_a_tenth", 1, 0, 1, 0.2f, true},
+                                           LeaveCase{"select", 1, 1, 8, 0.8f, true},
+                                           LeaveCase{"select_within_a_tenth", 2, 1, 1, 0.8f, true},
+                                           LeaveCase{"select_stage8", 8, 1, 8, 0.8f, false}),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PlayTest, StageSelectFromStage8FadesTheMusicBackIn) {
     GameScene* scene = enter(8);
@@ -184,8 +185,8 @@ TEST_P(NativeAdOnClose, OnlyStage3WithItsFlag) {
     PrivateUserDefault::setValue("Quendrel_FirstHintTime", 1);
     GameScene* scene = enter(c.stage);
     StageManager::getInstance()->setisNativeAdDisplay(c.displayed);
-    for (auto [open, closeTag] : {std::pair{&GameScene::menuTouched, 21},
-                                  std::pair{&GameScene::hintTouched, 40}}) {
+    for (auto [open, closeTag] :
+         {std::pair{&GameScene::menuTouched, 21}, std::pair{&GameScene::hintTouched, 40}}) {
         playtest::resetDevice();
         (scene->*open)(nullptr);
         ASSERT_TRUE(harness.tapNode(menuItem(scene, closeTag)));
@@ -195,7 +196,8 @@ TEST_P(NativeAdOnClose, OnlyStage3WithItsFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, NativeAdOnClose,
-                         ::testing::Values(NativeAdCase{3, true, true}, NativeAdCase{3, false, false},
+                         ::testing::Values(NativeAdCase{3, true, true},
+                                           NativeAdCase{3, false, false},
                                            NativeAdCase{4, true, false}));
 
 // --- hints --------------------------------------------------------------------------------------
@@ -251,10 +253,16 @@ TEST_P(HintState, ButtonsAndLabelsOfStage4) {
 INSTANTIATE_TEST_SUITE_P(
     Table, HintState,
     ::testing::Values(
-        HintStateCase{{false, false, false}, {true, false, false}, {false, true, true}, {false, false, false}},
-        HintStateCase{{true, false, false}, {false, true, false}, {false, false, true}, {true, false, false}},
-        HintStateCase{{true, true, false}, {false, false, true}, {false, false, false}, {true, true, false}},
-        HintStateCase{{true, true, true}, {false, false, false}, {false, false, false}, {true, true, true}}));
+        HintStateCase{{false, false, false},
+                      {true, false, false},
+                      {false, true, true},
+                      {false, false, false}},
+        HintStateCase{
+            {true, false, false}, {false, true, false}, {false, false, true}, {true, false, false}},
+        HintStateCase{
+            {true, true, false}, {false, false, true}, {false, false, false}, {true, true, false}},
+        HintStateCase{
+            {true, true, true}, {false, false, false}, {false, false, false}, {true, true, true}}));
 
 TEST_F(PlayTest, LastStageListShowsOnlyItsSentence) {
     PrivateUserDefault::setValue("Quendrel_FirstHintTime", 1);
@@ -301,9 +309,9 @@ TEST_P(VideoFailure, MessageBoxAndThePromptStays) {
     ASSERT_TRUE(harness.tapNode(menuItem(scene, 45, 1)));  // yes
     ASSERT_EQ(harness.messages().size(), 1u);
     EXPECT_EQ(harness.messages()[0].title, c.title);
-    EXPECT_EQ(harness.messages()[0].message,
-              std::string(c.key) == "connected" ? "接続を確認してお試しください。"
-                                                : "時間を置いて再度お試しください。");
+    EXPECT_EQ(harness.messages()[0].message, std::string(c.key) == "connected"
+                                                 ? "接続を確認してお試しください。"
+                                                 : "時間を置いて再度お試しください。");
     EXPECT_EQ(harness.audio().getMusicState(), lumen::AudioEngine::MusicState::PLAYING);
     EXPECT_TRUE(rangeShown(scene, 41, 45));
     EXPECT_EQ(scene->getSelectedHint(), 1);

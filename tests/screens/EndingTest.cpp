@@ -4,10 +4,10 @@
 
 namespace {
 
-using screentest::ScreenTest;
 using screentest::callList;
 using screentest::countOf;
 using screentest::menuItem;
+using screentest::ScreenTest;
 
 TEST_F(ScreenTest, EndingTypesItsCaptionAndCountsThePlayAtItsEnd) {
     PrivateUserDefault::setPlayCount(7);
@@ -17,15 +17,20 @@ TEST_F(ScreenTest, EndingTypesItsCaptionAndCountsThePlayAtItsEnd) {
     EXPECT_EQ(PrivateUserDefault::getPlayCount(), 7) << "not on entering";
     EXPECT_EQ(countOf(callList(), "showOptionalAd(8)"), 0u);
 
-    auto* caption = dynamic_cast<lumen::Label*>(screen->getChildByTag(ClearLayer::kEndingCaptionTag));
+    auto* caption =
+        dynamic_cast<lumen::Label*>(screen->getChildByTag(ClearLayer::kEndingCaptionTag));
     ASSERT_NE(caption, nullptr);
     const float left = host::Harness::worldBox(caption).getMinX();
-    EXPECT_FLOAT_EQ(left, 160.f - (6 * 20.f + 3 * 10.f) / 2.f) << "the second line's start, centred";
+    EXPECT_FLOAT_EQ(left, 160.f - (6 * 20.f + 3 * 10.f) / 2.f)
+        << "the second line's start, centred";
 
-    auto at = [&](double seconds) { harness.advance(static_cast<float>(start + seconds - harness.now())); };
+    auto at = [&](double seconds) {
+        harness.advance(static_cast<float>(start + seconds - harness.now()));
+    };
     at(8.28);
     EXPECT_EQ(caption->getString(), "");
-    EXPECT_EQ(dynamic_cast<lumen::Sprite*>(screen->getChildByTag(55))->getFrameName(), "movie_bg_8.png");
+    EXPECT_EQ(dynamic_cast<lumen::Sprite*>(screen->getChildByTag(55))->getFrameName(),
+              "movie_bg_8.png");
     at(8.32);
     EXPECT_EQ(caption->getString(), "そ");
     at(12.22);

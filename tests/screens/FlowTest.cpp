@@ -2,16 +2,16 @@
 #include "GameLayer.h"
 #include "GameStage1.h"
 #include "GameStage2.h"
-#include "ObjectSprite.h"
 #include "MenuItemSpriteFrame.h"
+#include "ObjectSprite.h"
 #include "ScreenTestSupport.h"
 
 namespace {
 
 using host::Harness;
-using screentest::ScreenTest;
 using screentest::callList;
 using screentest::countOf;
+using screentest::ScreenTest;
 
 template <class T>
 T* running(const Harness& harness) {
@@ -62,7 +62,8 @@ TEST_F(ScreenTest, FreshInstallPlaysStageOneAndGoesOnToTheStageTheRuleOpens) {
     ASSERT_TRUE(harness.runUntil([&] { return result->getNextButton()->isEnabled(); }, 6.f));
     harness.tapNode(result->getNextButton());
     ASSERT_TRUE(harness.runUntil([&] { return running<GameScene>(harness) != nullptr; }, 1.f));
-    EXPECT_NE(dynamic_cast<GameStage2*>(running<GameScene>(harness)->getGameLayer()->getStage()), nullptr);
+    EXPECT_NE(dynamic_cast<GameStage2*>(running<GameScene>(harness)->getGameLayer()->getStage()),
+              nullptr);
 }
 
 }  // namespace

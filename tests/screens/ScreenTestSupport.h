@@ -125,7 +125,8 @@ protected:
     }
     std::vector<int> storedStates() const {
         std::vector<int> states;
-        for (int stage = 1; stage <= 10; ++stage) states.push_back(PrivateUserDefault::getIsClearStage(stage));
+        for (int stage = 1; stage <= 10; ++stage)
+            states.push_back(PrivateUserDefault::getIsClearStage(stage));
         return states;
     }
 
@@ -135,7 +136,8 @@ protected:
         if (!menu) return names;
         for (const lumen::Node* item : menu->getChildren()) {
             auto* button = dynamic_cast<const lumen::SpriteMenuItem*>(item);
-            auto* image = button ? dynamic_cast<const lumen::Sprite*>(button->getNormalImage()) : nullptr;
+            auto* image =
+                button ? dynamic_cast<const lumen::Sprite*>(button->getNormalImage()) : nullptr;
             names.push_back(image ? image->getFrameName() : "");
         }
         return names;

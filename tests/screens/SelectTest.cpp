@@ -8,11 +8,11 @@
 
 namespace {
 
-using screentest::ScreenTest;
 using screentest::callList;
 using screentest::clearCalls;
 using screentest::countOf;
 using screentest::menuItem;
+using screentest::ScreenTest;
 
 class Select : public ScreenTest {
 protected:
@@ -59,13 +59,16 @@ TEST_F(Select, GridFollowsTheStoredStates) {
     storeStates({1, 2, 1, 7, 0, 2, 0, 0, 0, 0});
     SelectLayer* screen = enterSelect();
     ASSERT_EQ(screen->getStageItems().size(), 12u);
-    const std::vector<bool> enabled{true, true, true, false, false, true, false, false, false, false};
-    const std::vector<bool> badge{false, true, false, false, false, true, false, false, false, false};
+    const std::vector<bool> enabled{true, true,  true,  false, false,
+                                    true, false, false, false, false};
+    const std::vector<bool> badge{false, true,  false, false, false,
+                                  true,  false, false, false, false};
     for (int stage = 1; stage <= 10; ++stage) {
         lumen::MenuItem* item = gridItem(screen, stage);
         EXPECT_TRUE(item->isVisible()) << stage;
         EXPECT_EQ(item->isEnabled(), enabled[stage - 1]) << stage;
-        EXPECT_EQ(item->getColor(), enabled[stage - 1] ? lumen::Color3B::WHITE : lumen::Color3B(166, 166, 166))
+        EXPECT_EQ(item->getColor(),
+                  enabled[stage - 1] ? lumen::Color3B::WHITE : lumen::Color3B(166, 166, 166))
             << stage;
         EXPECT_EQ(hasBadge(item), badge[stage - 1]) << stage;
     }
@@ -148,8 +151,8 @@ TEST_P(OverlayStep, SegmentsLightOnePerStepAndNextTurnsUsableWithTheLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FourSteps, OverlayStep,
-                         ::testing::Values(StepCase{0, 0.5f}, StepCase{1, 0.65f}, StepCase{2, 0.75f},
-                                           StepCase{3, 0.85f}));
+                         ::testing::Values(StepCase{0, 0.5f}, StepCase{1, 0.65f},
+                                           StepCase{2, 0.75f}, StepCase{3, 0.85f}));
 
 TEST_F(Select, NextIntoStageEightFadesTheMusicOutDuringTheFade) {
     for (int stage : {8, 7}) {
@@ -185,7 +188,8 @@ TEST_F(Select, SoundSwitchStartsOffWhenEitherIsMutedAndTurnsBothOnAndOff) {
     sound->setSoundEnable(true);
     sound->setBackgroundMusicEnable(false);
     SelectLayer* screen = enterSelect();
-    auto* toggle = dynamic_cast<lumen::ToggleMenuItem*>(menuItem(screen, SelectLayer::kHeaderMenuTag, 1));
+    auto* toggle =
+        dynamic_cast<lumen::ToggleMenuItem*>(menuItem(screen, SelectLayer::kHeaderMenuTag, 1));
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->getSelectedIndex(), 1u);
 
@@ -241,7 +245,8 @@ TEST_F(Select, HelpWithMoreThanEightStoredClearsHandsOverTheKeyInstead) {
     StageManager::getInstance()->setIsGetKey(false);
     storeStates({1, 1, 1, 0, 0, 0, 0, 0, 0, 0});
     SelectLayer* screen = enterSelect();
-    auto* help = dynamic_cast<lumen::SpriteMenuItem*>(menuItem(screen, SelectLayer::kHeaderMenuTag, 0));
+    auto* help =
+        dynamic_cast<lumen::SpriteMenuItem*>(menuItem(screen, SelectLayer::kHeaderMenuTag, 0));
     ASSERT_NE(help, nullptr);
     auto frameOf = [](const lumen::Node* image) {
         auto* sprite = dynamic_cast<const lumen::Sprite*>(image);

@@ -147,7 +147,9 @@ TEST_P(TitleLayout, IntroNodesAndTimelineToTheFrame) {
         opacityAtStart.push_back(screen->getChildByTag(tag)->getOpacity());
     EXPECT_EQ(opacityAtStart, (std::vector<int>{255, 0, 0, 0, 0, 0, 0}));
 
-    auto opacity = [&](int tag) { return static_cast<int>(screen->getChildByTag(tag)->getOpacity()); };
+    auto opacity = [&](int tag) {
+        return static_cast<int>(screen->getChildByTag(tag)->getOpacity());
+    };
     layout::Timeline timeline;
     for (const Step& step : steps) {
         const int full = layout::Timeline::stepFrame(step.start) + layout::frames(0.5f);
@@ -161,11 +163,12 @@ TEST_P(TitleLayout, IntroNodesAndTimelineToTheFrame) {
             [&, tag] { EXPECT_EQ(opacity(tag), 0) << tag; });
     }
     timeline.around(
-        layout::Timeline::stepFrame(6.2f), [&] { EXPECT_TRUE(screen->getChildByTag(33)->isVisible()); },
+        layout::Timeline::stepFrame(6.2f),
+        [&] { EXPECT_TRUE(screen->getChildByTag(33)->isVisible()); },
         [&] { EXPECT_FALSE(screen->getChildByTag(33)->isVisible()); });
     timeline.around(
-        layout::Timeline::stepFrame(7.8f) + layout::frames(0.5f), [&] { EXPECT_GT(opacity(32), 0); },
-        [&] { EXPECT_EQ(opacity(32), 0); });
+        layout::Timeline::stepFrame(7.8f) + layout::frames(0.5f),
+        [&] { EXPECT_GT(opacity(32), 0); }, [&] { EXPECT_EQ(opacity(32), 0); });
     timeline.around(
         layout::Timeline::stepFrame(9.4f), [&] { EXPECT_TRUE(screen->getIsIntroPlaying()); },
         [&] { EXPECT_FALSE(screen->getIsIntroPlaying()); });

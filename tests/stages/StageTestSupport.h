@@ -91,8 +91,12 @@ inline void expectBuilt(const std::string& name, const BuiltNode& built) {
     const lumen::Node* node = built.node;
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->getParent(), built.parent);
-    if (built.tag) EXPECT_EQ(node->getTag(), *built.tag);
-    if (built.z) EXPECT_EQ(node->getLocalZOrder(), *built.z);
+    if (built.tag) {
+        EXPECT_EQ(node->getTag(), *built.tag);
+    }
+    if (built.z) {
+        EXPECT_EQ(node->getLocalZOrder(), *built.z);
+    }
     const auto* button = dynamic_cast<const lumen::SpriteMenuItem*>(node);
     if (built.buttonByImage && button) {
         const auto* image = dynamic_cast<const lumen::Sprite*>(button->getNormalImage());
@@ -102,13 +106,17 @@ inline void expectBuilt(const std::string& name, const BuiltNode& built) {
         EXPECT_EQ(sprite->getFrameName(), built.frameOrClass);
     } else {
         EXPECT_EQ(std::string(node->getClassName()), built.frameOrClass);
-        if (built.plainSize) EXPECT_EQ(node->getContentSize(), *built.plainSize);
+        if (built.plainSize) {
+            EXPECT_EQ(node->getContentSize(), *built.plainSize);
+        }
     }
     EXPECT_EQ(node->getAnchorPoint(), built.anchor);
     EXPECT_NEAR(node->getPositionX(), built.position.x, 1e-3f);
     EXPECT_NEAR(node->getPositionY(), built.position.y, 1e-3f);
     EXPECT_FLOAT_EQ(built.scaleOnX ? node->getScaleX() : node->getScaleY(), built.scale);
-    if (built.rotation) EXPECT_FLOAT_EQ(node->getRotation(), *built.rotation);
+    if (built.rotation) {
+        EXPECT_FLOAT_EQ(node->getRotation(), *built.rotation);
+    }
     EXPECT_EQ(node->isVisible(), built.visible);
 }
 

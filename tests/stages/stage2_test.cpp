@@ -247,7 +247,9 @@ TEST_P(Stage2Tilt, HistoryDecidesSpeedAndCatch) {
     EXPECT_TRUE(fallSeen);
     EXPECT_EQ(stage->caught, h.caught);
     EXPECT_EQ(stage->popupItem == stage->keyItem, h.caught);
-    if (tapped && !h.caught) EXPECT_FALSE(stage->keyItem->canTouch) << "the tap reached the key";
+    if (tapped && !h.caught) {
+        EXPECT_FALSE(stage->keyItem->canTouch) << "the tap reached the key";
+    }
     if (h.landsAt < 0) {
         EXPECT_LT(landedAt, 0) << "landed at " << landedAt;
         return;
