@@ -197,6 +197,7 @@ private:
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;
     mutable bool childrenDirty_ = false;
+    mutable bool localDirty_ = true;  // beside the position, which moves every frame
     Vec2 position_;
     Vec2 anchor_;
     bool ignoreAnchor_ = false;
@@ -224,7 +225,6 @@ private:
     // Kept transforms; hit tests ask for them once per listener on every touch.
     mutable Transform local_;
     mutable Rect boundingBox_;
-    mutable bool localDirty_ = true;
     mutable Transform world_;
     mutable uint64_t worldGeometryVersion_ = 0;  // the versions world_ was computed at
     mutable uint64_t worldTreeVersion_ = 0;
