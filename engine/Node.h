@@ -205,7 +205,11 @@ private:
     float scaleX_ = 1.f;
     float scaleY_ = 1.f;
     float rotation_ = 0.f;
+    // Read for every listener on every touch: kept near each other.
+    mutable Rect boundingBox_;
     bool visible_ = true;
+    bool running_ = false;
+    bool paused_ = false;
     uint8_t opacity_ = 255;
     Color3B color_;
     bool cascadeOpacity_ = false;
@@ -217,14 +221,11 @@ private:
     std::string name_;
     void* userData_ = nullptr;
     ShaderProgram* shader_ = nullptr;
-    bool running_ = false;
     bool entryFinished_ = false;  // between onEntryFinished and onExitStarted
-    bool paused_ = false;
-    bool leaving_ = false;  // its hooks ran inside removeAllChildrenWithCleanup
+    bool leaving_ = false;        // its hooks ran inside removeAllChildrenWithCleanup
     mutable unsigned orderOfArrival_ = 0;
     // Kept transforms; hit tests ask for them once per listener on every touch.
     mutable Transform local_;
-    mutable Rect boundingBox_;
     mutable Transform world_;
     mutable uint64_t worldGeometryVersion_ = 0;  // the versions world_ was computed at
     mutable uint64_t worldTreeVersion_ = 0;
