@@ -32,11 +32,7 @@ bool GameStage1::buildRoom1() {
     if (!room) return false;
     const lumen::Rect bb = room->getBoundingBox();
 
-    door = ObjectSprite::create(kRoom1Tag, GObjectType::SlideDoor, true, false, nullptr);
-    if (!door) return false;
-    door->setAnchorPoint(lumen::Vec2(1.f, 0.f));
-    door->setPosition(bb.getMaxX() - 20.f, bb.getMidY() - 16.f * baseScale);
-    room->addChild(door, 2, 2);
+    if (!addDoor(room, GObjectType::SlideDoor, 2)) return false;
 
     ObjectSprite* book = ObjectSprite::create(kRoom1Tag, GObjectType::Book, true, false, nullptr);
     if (!book) return false;

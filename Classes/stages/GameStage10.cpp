@@ -58,21 +58,11 @@ bool GameStage10::buildRooms() {
     panelSprites.clear();
     panelPositions.clear();
     lumen::Layer* room = addRoom(kRoomTag, lumen::Director::getInstance()->getVisibleOrigin());
-    if (!room || !buildDoor(room)) return false;
+    if (!room || !addDoor(room, GObjectType::Door, kDoorTag)) return false;
     const int held = buildBoard(room);
     if (held < 0) return false;
     if (held > kPanelCount - 1 && !buildSwitch(room)) return false;
     rooms.push_back(room);
-    return true;
-}
-
-bool GameStage10::buildDoor(lumen::Layer* room) {
-    const lumen::Rect bb = room->getBoundingBox();
-    door = ObjectSprite::create(kRoomTag, GObjectType::Door, true, false, nullptr);
-    if (!door) return false;
-    door->setAnchorPoint(lumen::Vec2(1.f, 0.f));
-    door->setPosition(bb.getMaxX() - 20.f, bb.getMidY() - 16.f * baseScale);
-    room->addChild(door, kDoorTag, kDoorTag);
     return true;
 }
 

@@ -34,7 +34,6 @@ protected:
     bool buildRooms() override;
 
 private:
-    bool buildDoor(lumen::Layer* room);
     // Returns the number of panels held, or -1 when a panel could not be created.
     int buildBoard(lumen::Layer* room);
     bool buildSwitch(lumen::Layer* room);

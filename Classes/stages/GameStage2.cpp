@@ -63,12 +63,7 @@ bool GameStage2::buildRooms() {
     if (!room) return false;
     const lumen::Rect bb = room->getBoundingBox();
 
-    door = ObjectSprite::create(kRoomTag, replay ? GObjectType::OpenDoor : GObjectType::Door, true,
-                                false, nullptr);
-    if (!door) return false;
-    door->setAnchorPoint(lumen::Vec2(1.f, 0.f));
-    door->setPosition(bb.getMaxX() - 20.f, bb.getMidY() - 16.f * baseScale);
-    room->addChild(door, kDoorTag, kDoorTag);
+    if (!addDoor(room, replay ? GObjectType::OpenDoor : GObjectType::Door, kDoorTag)) return false;
 
     if (replay) {
         keyItem = ItemSprite::create(kRoomTag, GItemType::Panel, true, false, {});

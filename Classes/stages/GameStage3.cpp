@@ -48,13 +48,8 @@ bool GameStage3::buildRooms() {
 bool GameStage3::buildRoom1() {
     lumen::Layer* room = addRoom(kRoom1Tag, lumen::Director::getInstance()->getVisibleOrigin());
     if (!room) return false;
-    const lumen::Rect bb = room->getBoundingBox();
 
-    door = ObjectSprite::create(kRoom1Tag, GObjectType::Door, true, false, nullptr);
-    if (!door) return false;
-    door->setAnchorPoint(lumen::Vec2(1.f, 0.f));
-    door->setPosition(bb.getMaxX() - 20.f, bb.getMidY() - 16.f * baseScale);
-    room->addChild(door, kDoorTag, kDoorTag);
+    if (!addDoor(room, GObjectType::Door, kDoorTag)) return false;
 
     if (!PrivateUserDefault::getIsExistsPanel(3)) {
         ItemSprite* panel = ItemSprite::create(kRoom1Tag, GItemType::Panel, true, false, {});

@@ -50,13 +50,8 @@ bool GameStage4::init() {
 bool GameStage4::buildRooms() {
     if (!addRoomRow({kRoomTag})) return false;
     lumen::Layer* room = rooms.front();
-    const lumen::Rect bb = room->getBoundingBox();
 
-    door = ObjectSprite::create(kRoomTag, GObjectType::OpenDoor, true, false, nullptr);
-    if (!door) return false;
-    door->setAnchorPoint(lumen::Vec2(1.f, 0.f));
-    door->setPosition(bb.getMaxX() - 20.f, bb.getMidY() - 16.f * baseScale);
-    room->addChild(door, kDoorTag, kDoorTag);
+    if (!addDoor(room, GObjectType::OpenDoor, kDoorTag)) return false;
 
     return buildTimer(room) && buildQuiz(room);
 }

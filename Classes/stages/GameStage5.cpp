@@ -34,22 +34,13 @@ GameStage5* GameStage5::create() {
 bool GameStage5::buildRooms() {
     if (!addRoomRow({kRoomTag})) return false;
     lumen::Layer* room = rooms.front();
-    if (!buildDoor(room) || !buildPanel(room) || !buildKey(room) || !buildDecoys(room)) {
+    if (!addDoor(room, GObjectType::Door, kDoorTag) || !buildPanel(room) || !buildKey(room) ||
+        !buildDecoys(room)) {
         return false;
     }
     const float frameHeight = itemFrame->getBoundingBox().size.height;
     const lumen::Size roomSize = room->getContentSize();
     keyArea = lumen::Rect(0.f, frameHeight, roomSize.width, 0.5f * roomSize.height - frameHeight);
-    return true;
-}
-
-bool GameStage5::buildDoor(lumen::Layer* room) {
-    door = ObjectSprite::create(kRoomTag, GObjectType::Door, true, false, nullptr);
-    if (!door) return false;
-    const lumen::Rect bb = room->getBoundingBox();
-    door->setAnchorPoint(lumen::Vec2(1.f, 0.f));
-    door->setPosition(bb.getMaxX() - 20.f, bb.getMidY() - 16.f * baseScale);
-    room->addChild(door, kDoorTag, kDoorTag);
     return true;
 }
 

@@ -31,7 +31,6 @@ protected:
     void panelPopUpClosed(ItemSprite* closedPanel) override;
 
 private:
-    bool buildDoor(lumen::Layer* room);
     bool buildPanel(lumen::Layer* room);
     bool buildKey(lumen::Layer* room);
     bool buildDecoys(lumen::Layer* room);

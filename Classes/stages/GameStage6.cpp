@@ -98,14 +98,9 @@ bool GameStage6::buildRooms() {
 bool GameStage6::buildRoom1() {
     lumen::Layer* room = addRoom(kRoom1Tag, lumen::Director::getInstance()->getVisibleOrigin());
     if (!room) return false;
-    const lumen::Rect bb = room->getBoundingBox();
     const lumen::Size cs = room->getContentSize();
 
-    door = ObjectSprite::create(kRoom1Tag, GObjectType::Door, true, false, nullptr);
-    if (!door) return false;
-    door->setAnchorPoint(lumen::Vec2(1.f, 0.f));
-    door->setPosition(bb.getMaxX() - 20.f, bb.getMidY() - 16.f * baseScale);
-    room->addChild(door, 3, 3);
+    if (!addDoor(room, GObjectType::Door, 3)) return false;
 
     if (!buildItems()) return false;
 

@@ -40,13 +40,8 @@ GameStage7* GameStage7::create() {
 bool GameStage7::buildRooms() {
     if (!addRoomRow({kRoomTag})) return false;
     lumen::Layer* room = rooms.front();
-    const lumen::Rect bb = room->getBoundingBox();
 
-    door = ObjectSprite::create(kRoomTag, GObjectType::TapDoor, true, false, nullptr);
-    if (!door) return false;
-    door->setAnchorPoint(lumen::Vec2(1.f, 0.f));
-    door->setPosition(bb.getMaxX() - 20.f, bb.getMidY() - 16.f * baseScale);
-    room->addChild(door, 6, 6);
+    if (!addDoor(room, GObjectType::TapDoor, 6)) return false;
 
     raccoonDog = ObjectSprite::create(kRoomTag, GObjectType::RaccoonDog, true, false, nullptr);
     if (!raccoonDog) return false;

@@ -145,9 +145,9 @@ bool RoomStage::buildCommentBox() {
     commentIcon->setVisible(false);
     addChild(commentIcon, params.commentTag, params.commentTag);
 
-    commentLabel = lumen::Label::createWithTTF("", FONT_FILES[2], 12.f, lumen::Size::ZERO,
-                                               lumen::TextHAlignment::LEFT,
-                                               lumen::TextVAlignment::TOP);
+    commentLabel =
+        lumen::Label::createWithTTF("", FONT_FILES[2], 12.f, lumen::Size::ZERO,
+                                    lumen::TextHAlignment::LEFT, lumen::TextVAlignment::TOP);
     if (!commentLabel) return false;
     commentLabel->setAlignment(lumen::TextHAlignment::LEFT);
     commentLabel->setTextColor(lumen::Color4B(41, 41, 41, 255));
@@ -167,6 +167,16 @@ lumen::Layer* RoomStage::addRoom(int tag, const lumen::Vec2& position) {
     room->setPosition(position);
     addChild(room, tag, tag);
     return room;
+}
+
+bool RoomStage::addDoor(lumen::Layer* room, GObjectType type, int tag) {
+    door = ObjectSprite::create(room->getTag(), type, true, false, nullptr);
+    if (!door) return false;
+    const lumen::Rect bb = room->getBoundingBox();
+    door->setAnchorPoint(lumen::Vec2(1.f, 0.f));
+    door->setPosition(bb.getMaxX() - 20.f, bb.getMidY() - 16.f * baseScale);
+    room->addChild(door, tag, tag);
+    return true;
 }
 
 bool RoomStage::addRoomRow(const std::vector<int>& tags) {
@@ -218,8 +228,8 @@ bool RoomStage::buildItemPopUp() {
     const int t = params.itemPopUpTag;
     const lumen::Size visible = visibleSize();
 
-    itemPopUpShade =
-        lumen::ColorLayer::create(lumen::Color4B(255, 255, 255, 180), visible.width, visible.height);
+    itemPopUpShade = lumen::ColorLayer::create(lumen::Color4B(255, 255, 255, 180), visible.width,
+                                               visible.height);
     itemPopUpBoard = lumen::Sprite::createWithSpriteFrameName("pop_bg_3.png");
     lumen::Sprite* title = lumen::Sprite::createWithSpriteFrameName("text_item.png");
     lumen::Sprite* image = lumen::Sprite::createWithSpriteFrameName("item_key_1.png");
@@ -252,10 +262,10 @@ bool RoomStage::buildItemPopUp() {
     itemPopUpBoard->addChild(closeMenu, t + 4, t + 4);
 
     itemPopUpBoard->setScale(0.f);
-    for (lumen::Node* node : {static_cast<lumen::Node*>(itemPopUpShade),
-                              static_cast<lumen::Node*>(itemPopUpBoard),
-                              static_cast<lumen::Node*>(title), static_cast<lumen::Node*>(image),
-                              static_cast<lumen::Node*>(closeMenu)}) {
+    for (lumen::Node* node :
+         {static_cast<lumen::Node*>(itemPopUpShade), static_cast<lumen::Node*>(itemPopUpBoard),
+          static_cast<lumen::Node*>(title), static_cast<lumen::Node*>(image),
+          static_cast<lumen::Node*>(closeMenu)}) {
         node->setVisible(false);
         node->setGlobalZOrder(kPopUpZ);
     }
@@ -518,9 +528,9 @@ void RoomStage::closeItemTouched(lumen::RefCounted*) {
     // The item is taken now: a tap on another item during the close would replace popupItem.
     ItemSprite* item = popupItem;
     showItemPopUp(false, item);
-    runAction(lumen::Sequence::create(
-        lumen::DelayTime::create(kPopUpCloseTime),
-        lumen::CallFunc::create([this, item] { itemPopUpClosed(item); })));
+    runAction(
+        lumen::Sequence::create(lumen::DelayTime::create(kPopUpCloseTime),
+                                lumen::CallFunc::create([this, item] { itemPopUpClosed(item); })));
 }
 
 void RoomStage::itemPopUpClosed(ItemSprite* item) {

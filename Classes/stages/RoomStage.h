@@ -21,6 +21,7 @@ class Sprite;
 class GameScene;
 class ItemSprite;
 class ObjectSprite;
+enum class GObjectType : int;
 
 // One stage's row of the skeleton's layout values.
 struct RoomStageParams {
@@ -37,13 +38,13 @@ struct RoomStageParams {
     int itemPopUpTag = 0;  // T: shade T, board T + 1, title T + 2, image T + 3, close T + 4
 
     // Where the stages' copies of the furniture differ.
-    bool commentOffScreen = false;   // the comment box parked wholly outside the screen
-    bool marksItemMoving = true;     // isMovingToBox set for the flight into the box
+    bool commentOffScreen = false;     // the comment box parked wholly outside the screen
+    bool marksItemMoving = true;       // isMovingToBox set for the flight into the box
     bool straightensInFlight = false;  // the flight also turns the item back to 0 degrees
-    int boxedItemTag = -1;           // drawing order and tag of a boxed item; -1 keeps its own
-    bool popUpStoresPanel = true;    // a panel is stored as found when its pop-up opens
-    bool popUpSound = true;          // "SE_item_get.mp3" when the pop-up opens
-    bool closeRemovesPanel = true;   // false: the close boxes every item, panels too
+    int boxedItemTag = -1;             // drawing order and tag of a boxed item; -1 keeps its own
+    bool popUpStoresPanel = true;      // a panel is stored as found when its pop-up opens
+    bool popUpSound = true;            // "SE_item_get.mp3" when the pop-up opens
+    bool closeRemovesPanel = true;     // false: the close boxes every item, panels too
 
     // The row of the stage with the number (1 to 10); stage 1's row outside that range.
     static const RoomStageParams& forStage(int stageNumber);
@@ -93,6 +94,9 @@ protected:
     // Empty rooms one window width apart, the start room at the visible area's bottom-left
     // corner, appended to rooms left to right.
     bool addRoomRow(const std::vector<int>& tags);
+    // The room's door at its right edge, its foot 16 x baseScale below the middle, added with
+    // the tag and kept in door; false when it could not be created.
+    bool addDoor(lumen::Layer* room, GObjectType type, int tag);
 
     // Stages 3 to 10 make it public.
     virtual void removeItemFromList(ItemSprite* item);

@@ -1,5 +1,8 @@
 #pragma once
 // A play scene of a chosen stage, run headless from a fresh install.
+#include <gtest/gtest.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "GameScene.h"
 #include "Harness.h"
 #include "ItemSprite.h"
+#include "Lumen.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
 #include "RoomStage.h"
@@ -28,6 +32,84 @@ struct Shape {
 inline std::vector<Shape> tableShapes() {
     return {Shape{"Tall", 640.f, 1136.f, 568.f, 1.f},
             Shape{"Tablet", 768.f, 1024.f, 427.f, 427.f / 568.f}};
+}
+
+inline std::string shapeName(const ::testing::TestParamInfo<Shape>& info) {
+    return info.param.name;
+}
+
+// What the tables' positions are worked out from: the window in points and the stage's scale.
+struct Geometry {
+    float w, h, bs;
+};
+
+// The stage's window height and scale are the shape's; its geometry on the 320-point width.
+inline void expectWindow(const RoomStage* stage, const Shape& shape) {
+    ASSERT_NEAR(stage->winSize.height, shape.winHeight, 0.01f);
+    ASSERT_NEAR(stage->baseScale, shape.baseScale, 1e-4f);
+}
+inline Geometry geometryOf(const RoomStage* stage) {
+    return Geometry{320.f, stage->winSize.height, stage->baseScale};
+}
+
+// The node at the first depth tags of the path from the root; null where a tag is missing.
+inline lumen::Node* nodeAt(lumen::Node* from, const std::vector<int>& path, size_t depth) {
+    for (size_t i = 0; i < depth && from; ++i) from = from->getChildByTag(path[i]);
+    return from;
+}
+
+// One node of a construction table as found, and what its row says of it; a column a table
+// leaves out stays unchecked.
+struct BuiltNode {
+    const lumen::Node* node = nullptr;
+    const lumen::Node* parent = nullptr;
+    std::optional<int> tag;
+    std::optional<int> z;
+    std::string frameOrClass;              // a sprite's frame, or the class of any other node
+    bool buttonByImage = false;            // a button's normal image's frame instead of its class
+    std::optional<lumen::Size> plainSize;  // the content size of a node that is not a sprite
+    lumen::Vec2 anchor;
+    lumen::Vec2 position;
+    float scale = 1.f;
+    bool scaleOnX = false;  // the scale read on the x axis; else on y
+    std::optional<float> rotation;
+    bool visible = true;
+};
+
+// The node at the path from the root, its parent the node one tag up and its tag the last one.
+inline BuiltNode builtAt(lumen::Node* root, const std::vector<int>& path) {
+    BuiltNode built;
+    built.node = nodeAt(root, path, path.size());
+    built.parent = nodeAt(root, path, path.size() - 1);
+    built.tag = path.back();
+    return built;
+}
+
+// Fails fatally on a missing node: wrap it in ASSERT_NO_FATAL_FAILURE to stop the test there.
+inline void expectBuilt(const std::string& name, const BuiltNode& built) {
+    SCOPED_TRACE(name);
+    const lumen::Node* node = built.node;
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getParent(), built.parent);
+    if (built.tag) EXPECT_EQ(node->getTag(), *built.tag);
+    if (built.z) EXPECT_EQ(node->getLocalZOrder(), *built.z);
+    const auto* button = dynamic_cast<const lumen::SpriteMenuItem*>(node);
+    if (built.buttonByImage && button) {
+        const auto* image = dynamic_cast<const lumen::Sprite*>(button->getNormalImage());
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->getFrameName(), built.frameOrClass);
+    } else if (const auto* sprite = dynamic_cast<const lumen::Sprite*>(node)) {
+        EXPECT_EQ(sprite->getFrameName(), built.frameOrClass);
+    } else {
+        EXPECT_EQ(std::string(node->getClassName()), built.frameOrClass);
+        if (built.plainSize) EXPECT_EQ(node->getContentSize(), *built.plainSize);
+    }
+    EXPECT_EQ(node->getAnchorPoint(), built.anchor);
+    EXPECT_NEAR(node->getPositionX(), built.position.x, 1e-3f);
+    EXPECT_NEAR(node->getPositionY(), built.position.y, 1e-3f);
+    EXPECT_FLOAT_EQ(built.scaleOnX ? node->getScaleX() : node->getScaleY(), built.scale);
+    if (built.rotation) EXPECT_FLOAT_EQ(node->getRotation(), *built.rotation);
+    EXPECT_EQ(node->isVisible(), built.visible);
 }
 
 inline host::HarnessOptions optionsForFrame(float width, float height) {
@@ -80,9 +162,22 @@ public:
     // Opens the pop-up on the item, closes it and waits for the flight into the box.
     void collect(ItemSprite* item) {
         stage()->showItemPopUp(true, item);
+        closePopUp();
+    }
+
+    // Waits for the pop-up to open, closes it and waits for what follows the close; false when
+    // the tap missed the close button.
+    bool closePopUp() {
         harness.advance(0.8f);
-        harness.tapNode(closeButton());
+        const bool closed = harness.tapNode(closeButton());
         harness.advance(0.6f);
+        return closed;
+    }
+
+    // Taps the arrow and waits out the rooms' slide.
+    void tapArrow(lumen::Menu* menu, float wait = 0.15f) {
+        harness.tapNode(menu->getChildren().front());
+        harness.advance(wait);
     }
 
     lumen::Node* popUpNode(int offset) const {

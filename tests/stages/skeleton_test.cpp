@@ -326,9 +326,7 @@ TEST(SkeletonCopies, Stage3NativeAdHidesUnderThePopUpAndReturnsOnlyIfItWasShowin
     for (bool adShowing : {false, true}) {
         StageManager::getInstance()->setisNativeAdDisplay(adShowing);
         play.stage()->showItemPopUp(true, coin);
-        play.harness.advance(0.8f);
-        play.harness.tapNode(play.closeButton());
-        play.harness.advance(0.6f);
+        play.closePopUp();
     }
     lumen::Trace::setSink(nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"showOptionalNativeRectAd(false, -1)",
@@ -402,9 +400,7 @@ TEST(SkeletonCopies, Stage10BoxesEveryItemAndMovesTheHiddenCommentAway) {
     stage->showItemPopUp(true, panel);
     EXPECT_FALSE(PrivateUserDefault::getIsExistsPanel(10));
     EXPECT_EQ(play.effectCount("SE_item_get.mp3"), 0);
-    play.harness.advance(0.8f);
-    play.harness.tapNode(play.closeButton());
-    play.harness.advance(0.6f);
+    play.closePopUp();
     ASSERT_EQ(stage->items.size(), 1u);
     EXPECT_EQ(stage->items.front(), panel);
 

@@ -14,7 +14,9 @@ namespace {
 
 using host::Harness;
 using lumen::Vec2;
+using stagetest::Geometry;
 using stagetest::PlayScene;
+using stagetest::Shape;
 
 constexpr const char* kLockedDoorText = "ドアは固く閉ざされています。";
 constexpr int kRoomTag = 2;
@@ -52,18 +54,8 @@ public:
 
 // --- construction ------------------------------------------------------------------------------
 
-struct Shape {
-    const char* name;
-    float frameWidth, frameHeight;
-    float winHeight;
-    float baseScale;
-};
-
-struct Geometry {
-    float w, h, bs;
-    // Top of the door: 200 points tall at the stage's scale, its foot 16 x scale below the middle.
-    float doorTop() const { return h / 2 - 16 * bs + 200 * bs; }
-};
+// Top of the door: 200 points tall at the stage's scale, its foot 16 x scale below the middle.
+float doorTop(const Geometry& g) { return g.h / 2 - 16 * g.bs + 200 * g.bs; }
 
 struct BuildRow {
     std::string name;
@@ -133,7 +125,7 @@ std::vector<BuildRow> buildRows() {
                         [r, c](const Geometry& g) {
                             const float side = 30 * g.bs;
                             return Vec2(10 * c + 10 + (c - 1) * side,
-                                        g.doorTop() - (r - 1) * (side + 15));
+                                        doorTop(g) - (r - 1) * (side + 15));
                         }});
     }
     return rows;
@@ -145,40 +137,28 @@ TEST_P(Stage10Build, BuildsTheRoomAsTheTableSays) {
     const Shape shape = GetParam();
     Stage10Play p(allPanels(), stagetest::optionsForFrame(shape.frameWidth, shape.frameHeight));
     ASSERT_NE(p.stage, nullptr);
-    ASSERT_NEAR(p.stage->winSize.height, shape.winHeight, 0.01f);
-    ASSERT_NEAR(p.stage->baseScale, shape.baseScale, 1e-4f);
-    const Geometry g{320.f, p.stage->winSize.height, p.stage->baseScale};
+    ASSERT_NO_FATAL_FAILURE(stagetest::expectWindow(p.stage, shape));
+    const Geometry g = stagetest::geometryOf(p.stage);
     ASSERT_EQ(p.stage->panelSprites.size(), 10u);
 
     for (const BuildRow& row : buildRows()) {
-        SCOPED_TRACE(row.name);
-        lumen::Node* node = row.node(p);
-        ASSERT_NE(node, nullptr);
-        lumen::Node* parent =
+        stagetest::BuiltNode built;
+        built.node = row.node(p);
+        built.parent =
             row.parentTag < 0 ? p.room()->getChildByTag(6) : p.stage->getChildByTag(row.parentTag);
-        if (row.parentTag == 0) parent = p.stage;
-        EXPECT_EQ(node->getParent(), parent);
+        if (row.parentTag == 0) built.parent = p.stage;
         if (row.tag >= 0) {
-            EXPECT_EQ(node->getTag(), row.tag);
-            EXPECT_EQ(node->getLocalZOrder(), row.tag);
+            built.tag = row.tag;
+            built.z = row.tag;
         }
         const std::string panelFrame =
             "ob_panel_" + row.name.substr(row.name.find(' ') + 1) + ".png";
-        if (auto* item = dynamic_cast<lumen::SpriteMenuItem*>(node)) {
-            auto* image = dynamic_cast<lumen::Sprite*>(item->getNormalImage());
-            ASSERT_NE(image, nullptr);
-            EXPECT_EQ(image->getFrameName(), row.frameOrClass);
-        } else if (auto* sprite = dynamic_cast<lumen::Sprite*>(node)) {
-            EXPECT_EQ(sprite->getFrameName(), row.frameOrClass ? row.frameOrClass : panelFrame);
-        } else {
-            EXPECT_EQ(std::string(node->getClassName()), row.frameOrClass);
-        }
-        EXPECT_EQ(node->getAnchorPoint(), row.anchor);
-        const Vec2 expected = row.position(g);
-        EXPECT_NEAR(node->getPositionX(), expected.x, 1e-3f);
-        EXPECT_NEAR(node->getPositionY(), expected.y, 1e-3f);
-        EXPECT_FLOAT_EQ(node->getScaleY(), row.scale == 0.f ? g.bs : row.scale);
-        EXPECT_TRUE(node->isVisible());
+        built.frameOrClass = row.frameOrClass ? row.frameOrClass : panelFrame;
+        built.buttonByImage = true;
+        built.anchor = row.anchor;
+        built.position = row.position(g);
+        built.scale = row.scale == 0.f ? g.bs : row.scale;
+        ASSERT_NO_FATAL_FAILURE(stagetest::expectBuilt(row.name, built));
     }
 
     for (size_t i = 0; i < 10; ++i) {
@@ -193,10 +173,8 @@ TEST_P(Stage10Build, BuildsTheRoomAsTheTableSays) {
     EXPECT_FALSE(p.stage->rightArrowMenu->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Stage10Build,
-                         ::testing::Values(Shape{"Tall", 640.f, 1136.f, 568.f, 1.f},
-                                           Shape{"Tablet", 768.f, 1024.f, 427.f, 427.f / 568.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, Stage10Build, ::testing::ValuesIn(stagetest::tableShapes()),
+                         stagetest::shapeName);
 
 // --- the board ---------------------------------------------------------------------------------
 

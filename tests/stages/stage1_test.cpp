@@ -23,15 +23,6 @@ protected:
         stage = play.stageAs<GameStage1>();
         ASSERT_NE(stage, nullptr);
     }
-    void tapArrow(lumen::Menu* menu) {
-        play.harness.tapNode(menu->getChildren().front());
-        play.harness.advance(0.15f);
-    }
-    void closePopUp() {
-        play.harness.advance(0.8f);
-        play.harness.tapNode(play.closeButton());
-        play.harness.advance(0.6f);
-    }
     void dismissComment(const std::string& expected) {
         ASSERT_TRUE(play.scene()->getisShowComment());
         EXPECT_EQ(stage->commentLabel->getString(), expected);
@@ -47,8 +38,8 @@ protected:
 
 TEST_F(Stage1Play, TakesKeyAndPanelThenPushesTheDoorUpToTheClear) {
     // Third room: open the box that holds the decoy key and take it.
-    tapArrow(stage->rightArrowMenu);
-    tapArrow(stage->rightArrowMenu);
+    play.tapArrow(stage->rightArrowMenu);
+    play.tapArrow(stage->rightArrowMenu);
     ASSERT_EQ(stage->currentRoom, 3);
     lumen::Node* keyBox = room(8)->getChildByTag(10);
     ASSERT_NE(keyBox, nullptr);
@@ -56,12 +47,12 @@ TEST_F(Stage1Play, TakesKeyAndPanelThenPushesTheDoorUpToTheClear) {
     ASSERT_TRUE(stage->keyItem->isVisible());
     play.harness.tapNode(stage->keyItem);
     ASSERT_EQ(stage->popupItem, stage->keyItem);
-    closePopUp();
+    play.closePopUp();
     ASSERT_EQ(stage->items.size(), 1u);
 
     // First room: push the book aside and take the panel under it.
-    tapArrow(stage->leftArrowMenu);
-    tapArrow(stage->leftArrowMenu);
+    play.tapArrow(stage->leftArrowMenu);
+    play.tapArrow(stage->leftArrowMenu);
     ASSERT_EQ(stage->currentRoom, 1);
     lumen::Node* book = room(1)->getChildByTag(3);
     auto* panel = dynamic_cast<ItemSprite*>(book->getChildByTag(ObjectSprite::kAttachTag));
@@ -75,7 +66,7 @@ TEST_F(Stage1Play, TakesKeyAndPanelThenPushesTheDoorUpToTheClear) {
     play.harness.tapNode(panel);
     ASSERT_EQ(stage->popupItem, panel);
     EXPECT_TRUE(PrivateUserDefault::getIsExistsPanel(1)) << "stored as the pop-up opens";
-    closePopUp();
+    play.closePopUp();
     EXPECT_EQ(book->getChildByTag(ObjectSprite::kAttachTag), nullptr);
     EXPECT_EQ(stage->items.size(), 1u) << "a panel takes no box slot";
 

@@ -172,11 +172,6 @@ protected:
     void runTo(double seconds) {
         while (elapsed() + kFrameTime / 2 < seconds) play.harness.step(1);
     }
-    void closePopUp() {
-        play.harness.advance(0.8f);
-        play.harness.tapNode(play.closeButton());
-        play.harness.advance(0.6f);
-    }
     bool gameOver() const { return play.scene()->getIsGameOver(); }
 
     PlayScene play;
@@ -378,7 +373,7 @@ TEST_F(Stage2Play, CaughtKeyIsBoxedAndOpensTheDoor) {
     EXPECT_EQ(key->getNumberOfRunningActions(), 0) << "the tap stops the fall";
     EXPECT_TRUE(play.harness.isShown(play.popUpNode(1)));
     EXPECT_EQ(play.effectCount("SE_item_get.mp3"), 1);
-    closePopUp();
+    play.closePopUp();
     ASSERT_EQ(stage->items, std::vector<ItemSprite*>{key});
 
     // Turning back or lying past the landing time fails nothing once the key is caught.
@@ -438,7 +433,7 @@ TEST_F(Stage2Replay, CaughtPanelIsStoredAndLeavesThenTheDoorClears) {
     play.harness.tapNode(panel);
     ASSERT_TRUE(stage->caught);
     EXPECT_TRUE(PrivateUserDefault::getIsExistsPanel(2)) << "stored as the pop-up opens";
-    closePopUp();
+    play.closePopUp();
     EXPECT_EQ(stage->getChildByTag(1)->getChildByTag(8), nullptr);
     EXPECT_TRUE(stage->items.empty());
     EXPECT_EQ(stage->keyItem, nullptr);

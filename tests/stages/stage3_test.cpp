@@ -44,18 +44,8 @@ protected:
     }
     void TearDown() override { lumen::Trace::setSink(nullptr); }
 
-    void tapArrow(lumen::Menu* menu) {
-        play.harness.tapNode(menu->getChildren().front());
-        play.harness.advance(0.15f);
-    }
-    // Waits for the pop-up to open, closes it and waits for what follows the close.
-    void closePopUp() {
-        play.harness.advance(0.8f);
-        play.harness.tapNode(play.closeButton());
-        play.harness.advance(0.6f);
-    }
     void goToRoom2() {
-        tapArrow(stage->rightArrowMenu);
+        play.tapArrow(stage->rightArrowMenu);
         ASSERT_EQ(stage->currentRoom, 2);
     }
     void pressEgg() { play.harness.press(Harness::worldCentre(stage->egg)); }
@@ -326,7 +316,7 @@ TEST_F(Stage3, OnlyAnUncrackedEggShakesAndHatches) {
         EXPECT_EQ(stage->egg->isEggHatching, hatches);
         releaseEgg();
         // Back in room 1 and again in room 2: a whole egg.
-        tapArrow(stage->leftArrowMenu);
+        play.tapArrow(stage->leftArrowMenu);
         goToRoom2();
     }
 }
@@ -396,7 +386,7 @@ TEST_F(Stage3, LeavingRoom2BeforeTheRoosterArrivesPutsEverythingBack) {
         hatch();
         play.harness.advance(leaveAfter);
         const int chirpId = stage->chickSoundId;
-        tapArrow(stage->leftArrowMenu);
+        play.tapArrow(stage->leftArrowMenu);
         EXPECT_EQ(play.harness.audio().findEffect(static_cast<unsigned>(chirpId))->state,
                   lumen::AudioEngine::EffectState::STOPPED);
         EXPECT_TRUE(stage->egg->isVisible());
@@ -421,7 +411,7 @@ TEST_F(Stage3, LeavingAfterTheRoosterArrivedKeepsItAndTheKey) {
     hatch();
     roosterArrives();
     const Vec2 arrivedAt = stage->rooster->getPosition();
-    tapArrow(stage->leftArrowMenu);
+    play.tapArrow(stage->leftArrowMenu);
     goToRoom2();
     EXPECT_EQ(stage->rooster->getPosition(), arrivedAt);
     EXPECT_TRUE(stage->rooster->isRoosterArrived);
@@ -450,7 +440,7 @@ TEST_P(Stage3HandOver, TheKeyIsHandedOverOnce) {
     play.harness.tapNode(play.closeButton());
     play.harness.advance(GetParam());
     play.harness.tap(roosterCorner());
-    closePopUp();
+    play.closePopUp();
     EXPECT_EQ(stage->items, std::vector<ItemSprite*>{stage->keyItem});
 }
 
@@ -473,7 +463,7 @@ TEST_F(Stage3, TheRoosterGivesTheKeyFromTheCornerOfItsBoxAfterArriving) {
     EXPECT_EQ(stage->rooster->getFrameName(), "ob_cock_4.png");
     EXPECT_TRUE(stage->keyItem->isVisible());
     ASSERT_EQ(stage->popupItem, stage->keyItem);
-    closePopUp();
+    play.closePopUp();
     ASSERT_EQ(stage->items, std::vector<ItemSprite*>{stage->keyItem});
     EXPECT_EQ(stage->keyItem->getParent(), stage);
     EXPECT_EQ(stage->keyItem->getPosition(),
@@ -483,7 +473,7 @@ TEST_F(Stage3, TheRoosterGivesTheKeyFromTheCornerOfItsBoxAfterArriving) {
     play.harness.tap(roosterCorner());
     EXPECT_EQ(stage->items.size(), 1u);
 
-    tapArrow(stage->leftArrowMenu);
+    play.tapArrow(stage->leftArrowMenu);
     play.harness.tapNode(stage->door);
     ASSERT_TRUE(play.scene()->getisShowComment());
     EXPECT_EQ(stage->commentLabel->getString(), "ドアは固く閉ざされています。");
@@ -515,14 +505,14 @@ TEST_F(Stage3, TheAdvertisementShowsInRoom2Only) {
     EXPECT_EQ(adCallsSince(mark), (std::vector<std::string>{kAdShown, kAdShown}));
     EXPECT_TRUE(adShowing());
     mark = javaCalls.size();
-    tapArrow(stage->leftArrowMenu);
+    play.tapArrow(stage->leftArrowMenu);
     EXPECT_EQ(adCallsSince(mark), (std::vector<std::string>{kAdHidden, kAdHidden}));
     EXPECT_FALSE(adShowing());
 
     // The panel's pop-up in room 1 leaves it hidden on closing.
     mark = javaCalls.size();
     play.harness.tapNode(stage->getChildByTag(6)->getChildByTag(8));
-    closePopUp();
+    play.closePopUp();
     EXPECT_EQ(adCallsSince(mark), std::vector<std::string>{kAdHidden});
 }
 
@@ -570,7 +560,7 @@ TEST_P(Stage3WayOut, HidesTheAdvertisementAndForgetsIt) {
     ASSERT_NE(next, nullptr);
     const size_t mark = javaCalls.size();
     play.harness.tapNode(next->getChildByTag(6)->getChildByTag(8));
-    closePopUp();
+    play.closePopUp();
     EXPECT_EQ(adCallsSince(mark), std::vector<std::string>{kAdHidden});
 }
 

@@ -74,12 +74,7 @@ public:
     bool popUpShows(const ItemSprite* item) const {
         return stage->popupItem == item && play.popUpNode(1)->isVisible();
     }
-    bool closePopUp() {
-        harness().advance(0.8f);
-        if (!harness().tapNode(play.closeButton())) return false;
-        harness().advance(0.6f);
-        return true;
-    }
+    bool closePopUp() { return play.closePopUp(); }
 
     PlayScene play;
     GameStage5* stage = nullptr;

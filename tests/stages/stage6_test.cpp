@@ -16,7 +16,9 @@ namespace {
 
 using host::Harness;
 using lumen::Vec2;
+using stagetest::Geometry;
 using stagetest::PlayScene;
+using stagetest::Shape;
 
 constexpr const char* kClearText =
     "部屋の移動をすることで、\n時間を戻すことができたようです\n"
@@ -54,10 +56,7 @@ protected:
     // Moves around the ring with the arrows: negative counts go left.
     void move(int count) {
         lumen::Menu* menu = count < 0 ? stage->leftArrowMenu : stage->rightArrowMenu;
-        for (int i = 0; i < std::abs(count); ++i) {
-            play.harness.tapNode(menu->getChildren().front());
-            play.harness.advance(0.12f);
-        }
+        for (int i = 0; i < std::abs(count); ++i) play.tapArrow(menu, 0.12f);
     }
     void setKnobs(int a, int b, int c) { stage->meter->meterKnobValues = {a, b, c}; }
     void tapSeat(int seat) { play.harness.tapNode(stage->seats[seat]); }
@@ -74,17 +73,6 @@ protected:
 };
 
 // --- construction ------------------------------------------------------------------------------
-
-struct Shape {
-    const char* name;
-    float frameWidth, frameHeight;
-    float winHeight;
-    float baseScale;
-};
-
-struct Geometry {
-    float w, h, bs;
-};
 
 struct BuildRow {
     const char* name;
@@ -235,11 +223,6 @@ const std::vector<BuildRow> kBuildRows = {
      [](const Geometry&) { return Vec2(35, 27.5f); }},
 };
 
-lumen::Node* nodeAt(lumen::Node* from, const std::vector<int>& path, size_t depth) {
-    for (size_t i = 0; i < depth && from; ++i) from = from->getChildByTag(path[i]);
-    return from;
-}
-
 class Stage6Build : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(Stage6Build, BuildsTheRingAsTheTableSays) {
@@ -248,29 +231,18 @@ TEST_P(Stage6Build, BuildsTheRingAsTheTableSays) {
     ASSERT_TRUE(play.start());
     auto* stage = play.stageAs<GameStage6>();
     ASSERT_NE(stage, nullptr);
-    ASSERT_NEAR(stage->winSize.height, shape.winHeight, 0.01f);
-    ASSERT_NEAR(stage->baseScale, shape.baseScale, 1e-4f);
-    const Geometry g{320.f, stage->winSize.height, stage->baseScale};
+    ASSERT_NO_FATAL_FAILURE(stagetest::expectWindow(stage, shape));
+    const Geometry g = stagetest::geometryOf(stage);
 
     for (const BuildRow& row : kBuildRows) {
-        SCOPED_TRACE(row.name);
-        lumen::Node* node = nodeAt(stage, row.path, row.path.size());
-        ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->getParent(), nodeAt(stage, row.path, row.path.size() - 1));
-        EXPECT_EQ(node->getTag(), row.path.back());
-        EXPECT_EQ(node->getLocalZOrder(), row.z);
-        if (auto* sprite = dynamic_cast<lumen::Sprite*>(node)) {
-            EXPECT_EQ(sprite->getFrameName(), row.frame);
-        } else {
-            EXPECT_EQ(std::string(node->getClassName()), row.frame);
-            EXPECT_EQ(node->getContentSize(), stage->winSize);
-        }
-        EXPECT_EQ(node->getAnchorPoint(), row.anchor);
-        const Vec2 expected = row.position(g);
-        EXPECT_NEAR(node->getPositionX(), expected.x, 1e-3f);
-        EXPECT_NEAR(node->getPositionY(), expected.y, 1e-3f);
-        EXPECT_FLOAT_EQ(node->getScaleY(), row.scaled ? g.bs : 1.f);
-        EXPECT_TRUE(node->isVisible());
+        stagetest::BuiltNode built = stagetest::builtAt(stage, row.path);
+        built.z = row.z;
+        built.frameOrClass = row.frame;
+        built.plainSize = stage->winSize;
+        built.anchor = row.anchor;
+        built.position = row.position(g);
+        built.scale = row.scaled ? g.bs : 1.f;
+        ASSERT_NO_FATAL_FAILURE(stagetest::expectBuilt(row.name, built));
     }
 
     const std::vector<int> ringTags{2, 6, 11, 16};
@@ -285,10 +257,8 @@ TEST_P(Stage6Build, BuildsTheRingAsTheTableSays) {
     for (ObjectSprite* seat : stage->seats) EXPECT_FALSE(seat->isSeatActive);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Stage6Build,
-                         ::testing::Values(Shape{"Tall", 640.f, 1136.f, 568.f, 1.f},
-                                           Shape{"Tablet", 768.f, 1024.f, 427.f, 427.f / 568.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, Stage6Build, ::testing::ValuesIn(stagetest::tableShapes()),
+                         stagetest::shapeName);
 
 TEST(Stage6Replay, AnOwnedPanelIsNotBuiltAgain) {
     PlayScene play(6);

@@ -14,18 +14,12 @@ namespace {
 using host::Harness;
 using lumen::Vec2;
 using stagetest::PlayScene;
+using stagetest::Shape;
 
 constexpr const char* kClearText = "爆弾を引っ張って離すことにより\n遠くへ飛ばすことができました";
 constexpr float kBurn = 0.000835f;
 
 // --- construction ------------------------------------------------------------------------------
-
-struct Shape {
-    const char* name;
-    float frameWidth, frameHeight;
-    float winHeight;
-    float baseScale;
-};
 
 struct Geometry {
     float w, h, bs;
@@ -104,11 +98,6 @@ const std::vector<BuildRow> kBuildRows = {
      [](const Geometry&) { return Vec2(-1000, -1000); }},
 };
 
-lumen::Node* nodeAt(lumen::Node* from, const std::vector<int>& path, size_t depth) {
-    for (size_t i = 0; i < depth && from; ++i) from = from->getChildByTag(path[i]);
-    return from;
-}
-
 class Stage7Build : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(Stage7Build, BuildsTheRoomAsTheTableSays) {
@@ -117,29 +106,19 @@ TEST_P(Stage7Build, BuildsTheRoomAsTheTableSays) {
     ASSERT_TRUE(play.start());
     auto* stage = play.stageAs<GameStage7>();
     ASSERT_NE(stage, nullptr);
-    ASSERT_NEAR(stage->winSize.height, shape.winHeight, 0.01f);
-    ASSERT_NEAR(stage->baseScale, shape.baseScale, 1e-4f);
+    ASSERT_NO_FATAL_FAILURE(stagetest::expectWindow(stage, shape));
     const Geometry g{320.f, stage->winSize.height, stage->baseScale, stage->fuse->getScaleX()};
 
     for (const BuildRow& row : kBuildRows) {
-        SCOPED_TRACE(row.name);
-        lumen::Node* node = nodeAt(stage, row.path, row.path.size());
-        ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->getParent(), nodeAt(stage, row.path, row.path.size() - 1));
-        EXPECT_EQ(node->getTag(), row.path.back());
-        EXPECT_EQ(node->getLocalZOrder(), row.z);
-        if (auto* sprite = dynamic_cast<lumen::Sprite*>(node)) {
-            EXPECT_EQ(sprite->getFrameName(), row.frame);
-        } else {
-            EXPECT_EQ(std::string(node->getClassName()), row.frame);
-            EXPECT_EQ(node->getContentSize(), stage->winSize);
-        }
-        EXPECT_EQ(node->getAnchorPoint(), row.anchor);
-        const Vec2 expected = row.position(g);
-        EXPECT_NEAR(node->getPositionX(), expected.x, 1e-3f);
-        EXPECT_NEAR(node->getPositionY(), expected.y, 1e-3f);
-        EXPECT_FLOAT_EQ(node->getScaleY(), row.scaleY == 0 ? g.bs : row.scaleY);
-        EXPECT_EQ(node->isVisible(), row.visible);
+        stagetest::BuiltNode built = stagetest::builtAt(stage, row.path);
+        built.z = row.z;
+        built.frameOrClass = row.frame;
+        built.plainSize = stage->winSize;
+        built.anchor = row.anchor;
+        built.position = row.position(g);
+        built.scale = row.scaleY == 0 ? g.bs : row.scaleY;
+        built.visible = row.visible;
+        ASSERT_NO_FATAL_FAILURE(stagetest::expectBuilt(row.name, built));
     }
 
     ASSERT_EQ(stage->rooms.size(), 1u);
@@ -156,10 +135,8 @@ TEST_P(Stage7Build, BuildsTheRoomAsTheTableSays) {
     EXPECT_EQ(stage->fire->getFrameName(), "ob_fire_1.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Stage7Build,
-                         ::testing::Values(Shape{"Tall", 640.f, 1136.f, 568.f, 1.f},
-                                           Shape{"Tablet", 768.f, 1024.f, 427.f, 427.f / 568.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, Stage7Build, ::testing::ValuesIn(stagetest::tableShapes()),
+                         stagetest::shapeName);
 
 TEST(Stage7Replay, AnOwnedPanelIsNotBuiltAgain) {
     PlayScene play(7);

@@ -17,6 +17,7 @@ namespace {
 
 using host::Harness;
 using lumen::Vec2;
+using stagetest::Geometry;
 using stagetest::PlayScene;
 using stagetest::Shape;
 
@@ -123,10 +124,6 @@ protected:
 namespace {
 
 // --- construction ------------------------------------------------------------------------------
-
-struct Geometry {
-    float w, h, bs;
-};
 
 using Locate = std::function<lumen::Node*(GameStage8*)>;
 
@@ -396,28 +393,21 @@ TEST_P(Stage8Build, BuildsTheRoomsTheViewAndTheStartPopUpAsTheTableSays) {
     play.harness.step(1);
     auto* stage = play.stageAs<GameStage8>();
     ASSERT_NE(stage, nullptr);
-    ASSERT_NEAR(stage->winSize.height, shape.winHeight, 0.01f);
-    ASSERT_NEAR(stage->baseScale, shape.baseScale, 1e-4f);
-    const Geometry g{kW, stage->winSize.height, stage->baseScale};
+    ASSERT_NO_FATAL_FAILURE(stagetest::expectWindow(stage, shape));
+    const Geometry g = stagetest::geometryOf(stage);
 
     for (const BuildRow& row : kBuildRows) {
-        SCOPED_TRACE(row.name);
-        lumen::Node* node = row.node(stage);
-        ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->getParent(), row.parent(stage));
-        EXPECT_EQ(node->getTag(), row.tag);
-        EXPECT_EQ(node->getLocalZOrder(), row.z);
-        if (auto* sprite = dynamic_cast<lumen::Sprite*>(node)) {
-            EXPECT_EQ(sprite->getFrameName(), row.frame);
-        } else {
-            EXPECT_EQ(std::string(node->getClassName()), row.frame);
-        }
-        EXPECT_EQ(node->getAnchorPoint(), row.anchor);
-        const Vec2 expected = row.position(g);
-        EXPECT_NEAR(node->getPositionX(), expected.x, 1e-3f);
-        EXPECT_NEAR(node->getPositionY(), expected.y, 1e-3f);
-        EXPECT_FLOAT_EQ(node->getScaleX(), row.scaled ? g.bs : 1.f);
-        EXPECT_TRUE(node->isVisible());
+        stagetest::BuiltNode built;
+        built.node = row.node(stage);
+        built.parent = row.parent(stage);
+        built.tag = row.tag;
+        built.z = row.z;
+        built.frameOrClass = row.frame;
+        built.anchor = row.anchor;
+        built.position = row.position(g);
+        built.scale = row.scaled ? g.bs : 1.f;
+        built.scaleOnX = true;
+        ASSERT_NO_FATAL_FAILURE(stagetest::expectBuilt(row.name, built));
     }
 
     for (int tag : {2, 4, 8, 15}) {
@@ -450,7 +440,7 @@ TEST_P(Stage8Build, BuildsTheRoomsTheViewAndTheStartPopUpAsTheTableSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Stage8Build, ::testing::ValuesIn(stagetest::tableShapes()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         stagetest::shapeName);
 
 TEST(Stage8Replay, AnOwnedPanelIsNotBuiltAgain) {
     PlayScene play(8);
@@ -471,8 +461,7 @@ namespace {
 TEST_F(Stage8Play, TheStartPopUpLetsTheArrowsWorkAndHoldsTheCompassAndMicrophoneBack) {
     setHeading(180.0);
     setLevel(5.0);
-    play.harness.tapNode(stage->leftArrowMenu->getChildren().front());
-    play.harness.advance(0.2f);
+    play.tapArrow(stage->leftArrowMenu, 0.2f);
     EXPECT_EQ(stage->currentRoom, 1) << "the pop-up swallows nothing";
     EXPECT_EQ(stage->getChildByTag(30)->getChildrenCount(), 0u);
     EXPECT_EQ(count(kHeadingCall), 0);
@@ -635,7 +624,10 @@ INSTANTIATE_TEST_SUITE_P(
         SideCase{"LastRoom", 0, 3, 220, true, 130, true},
         // Sector 335 to 65, measured without wrapping: 10 lies 325 from 335 and 55 from 65.
         SideCase{"WrappedAt10", 200, 2, 10, true, 70, false},
-        SideCase{"WrappedAt340", 200, 2, 340, false, 330, true}),
+        SideCase{"WrappedAt340", 200, 2, 340, false, 330, true},
+        // Back at the front, 135 from either bound: no nearer side, so the rooms come back
+        // from the right.
+        SideCase{"WrappedBackAtTheFront", 200, 2, 10, true, 200, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- flapping headings and turns during slides ------------------------------------------------
@@ -825,8 +817,7 @@ TEST_F(Stage8Play, TheManWalksAcrossTheWindowHidesAndComesBack) {
 
 TEST_F(Stage8Play, TheRoomsThingsGiveItemsAndThePanelButOpenNothing) {
     closeStartPopUp(0.0);
-    play.harness.tapNode(stage->rightArrowMenu->getChildren().front());
-    play.harness.advance(0.2f);
+    play.tapArrow(stage->rightArrowMenu, 0.2f);
     ASSERT_EQ(stage->currentRoom, 3);
 
     // The radio.
@@ -855,8 +846,7 @@ TEST_F(Stage8Play, TheRoomsThingsGiveItemsAndThePanelButOpenNothing) {
 
     // The cabinet in room 1: the covered cucumber first uncovers, then comes.
     for (int i = 0; i < 2; ++i) {
-        play.harness.tapNode(stage->leftArrowMenu->getChildren().front());
-        play.harness.advance(0.2f);
+        play.tapArrow(stage->leftArrowMenu, 0.2f);
     }
     ASSERT_EQ(stage->currentRoom, 1);
     auto* cabinet = dynamic_cast<ObjectSprite*>(stage->getChildByTag(2)->getChildByTag(3));
@@ -871,9 +861,7 @@ TEST_F(Stage8Play, TheRoomsThingsGiveItemsAndThePanelButOpenNothing) {
     for (ItemSprite* item : {alarm, stage->cucumberItem, stage->screwdriverItem}) {
         play.harness.tapNode(item);
         EXPECT_EQ(stage->popupItem, item);
-        play.harness.advance(0.8f);
-        play.harness.tapNode(play.closeButton());
-        play.harness.advance(0.6f);
+        play.closePopUp();
         EXPECT_EQ(item->getParent(), stage);
         EXPECT_EQ(item->getTag(), 14);
         EXPECT_EQ(item->getLocalZOrder(), 14);

@@ -18,6 +18,7 @@ using host::Harness;
 using lumen::Rect;
 using lumen::Vec2;
 using stagetest::PlayScene;
+using stagetest::Shape;
 
 constexpr const char* kClearText = "「は」の文字に鍵が隠れていました";
 constexpr const char* kLockedText = "ドアは固く閉ざされています。";
@@ -44,13 +45,6 @@ Rect tiltedBox(const Vec2& bottom, float w, float h, float degrees) {
 }
 
 // --- construction ------------------------------------------------------------------------------
-
-struct Shape {
-    const char* name;
-    float frameWidth, frameHeight;
-    float winHeight;
-    float baseScale;
-};
 
 // Where the stage should have put things, worked out from the picture sizes: stick 20 x 150
 // points, box back 130 x 110, door 120 x 200, stand 150 x 100, key 30 x 30, all scaled.
@@ -247,11 +241,6 @@ const std::vector<BuildRow> kBuildRows = {
      [](const Geometry& g) { return Vec2(g.w / 2, g.h / 2); }},
 };
 
-lumen::Node* nodeAt(lumen::Node* from, const std::vector<int>& path, size_t depth) {
-    for (size_t i = 0; i < depth && from; ++i) from = from->getChildByTag(path[i]);
-    return from;
-}
-
 class Stage9Build : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(Stage9Build, BuildsTheRoomsAsTheTableSays) {
@@ -260,30 +249,19 @@ TEST_P(Stage9Build, BuildsTheRoomsAsTheTableSays) {
     ASSERT_TRUE(play.start());
     auto* stage = play.stageAs<GameStage9>();
     ASSERT_NE(stage, nullptr);
-    ASSERT_NEAR(stage->winSize.height, shape.winHeight, 0.01f);
-    ASSERT_NEAR(stage->baseScale, shape.baseScale, 1e-4f);
+    ASSERT_NO_FATAL_FAILURE(stagetest::expectWindow(stage, shape));
     const Geometry g = geometryFor(320.f, stage->winSize.height, stage->baseScale);
 
     for (const BuildRow& row : kBuildRows) {
-        SCOPED_TRACE(row.name);
-        lumen::Node* node = nodeAt(stage, row.path, row.path.size());
-        ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->getParent(), nodeAt(stage, row.path, row.path.size() - 1));
-        EXPECT_EQ(node->getTag(), row.path.back());
-        EXPECT_EQ(node->getLocalZOrder(), row.z);
-        auto* sprite = dynamic_cast<lumen::Sprite*>(node);
-        if (sprite && std::string(sprite->getClassName()) != "Label") {
-            EXPECT_EQ(sprite->getFrameName(), row.frame);
-        } else {
-            EXPECT_EQ(std::string(node->getClassName()), row.frame);
-        }
-        EXPECT_EQ(node->getAnchorPoint(), row.anchor);
-        const Vec2 expected = row.position(g);
-        EXPECT_NEAR(node->getPositionX(), expected.x, 1e-3f);
-        EXPECT_NEAR(node->getPositionY(), expected.y, 1e-3f);
-        EXPECT_FLOAT_EQ(node->getScaleY(), row.scale > 0 ? g.bs : 1.f);
-        EXPECT_FLOAT_EQ(node->getRotation(), row.rotation);
-        EXPECT_EQ(node->isVisible(), row.visible);
+        stagetest::BuiltNode built = stagetest::builtAt(stage, row.path);
+        built.z = row.z;
+        built.frameOrClass = row.frame;
+        built.anchor = row.anchor;
+        built.position = row.position(g);
+        built.scale = row.scale > 0 ? g.bs : 1.f;
+        built.rotation = row.rotation;
+        built.visible = row.visible;
+        ASSERT_NO_FATAL_FAILURE(stagetest::expectBuilt(row.name, built));
     }
 
     // The sticks in creation order, each at home; the four slots right of the box.
@@ -324,10 +302,8 @@ TEST_P(Stage9Build, BuildsTheRoomsAsTheTableSays) {
     EXPECT_EQ(label->getTextColor(), lumen::Color4B(0, 0, 0, 255));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Stage9Build,
-                         ::testing::Values(Shape{"Tall", 640.f, 1136.f, 568.f, 1.f},
-                                           Shape{"Tablet", 768.f, 1024.f, 427.f, 427.f / 568.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, Stage9Build, ::testing::ValuesIn(stagetest::tableShapes()),
+                         stagetest::shapeName);
 
 // --- playing -----------------------------------------------------------------------------------
 
@@ -400,8 +376,7 @@ protected:
     void toRoom(int number) {
         lumen::Menu* arrow =
             number > stage->currentRoom ? stage->rightArrowMenu : stage->leftArrowMenu;
-        play.harness.tapNode(arrow->getChildren().front());
-        play.harness.advance(0.15f);
+        play.tapArrow(arrow);
         ASSERT_EQ(stage->currentRoom, number);
     }
     // From the item box onto the object, over 0.3 s.
@@ -467,6 +442,9 @@ TEST_F(Stage9Play, ASlowDragCreepsOnePointAMoveAndPullsPastAThirdOfTheHeight) {
     const Vec2 home = green->getPosition();
     const Vec2 at = grip(green);
     play.harness.press(at);
+    play.harness.move(at + Vec2(30, 0));
+    EXPECT_EQ(green->getPosition(), home) << "a level move draws nothing";
+    EXPECT_FALSE(green->isLotDragged);
     play.harness.move(at + Vec2(0, 200));
     // One point along the stick leaning 10 degrees left, with pi as 3.14.
     const float a = 100.f * 3.14f / 180.f;
