@@ -26,6 +26,7 @@ uint8_t multiply(uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255
 }  // namespace
 
 uint64_t Node::treeVersion_ = 1;
+uint64_t Node::geometryVersion_ = 1;
 
 Node::Node() = default;
 
@@ -201,38 +202,89 @@ void Node::setGlobalZOrder(float z) {
 
 // --- geometry ---------------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
-void Node::setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
-void Node::setContentSize(const Size& size) { contentSize_ = size; }
+void Node::geometryChanged() {
+    localDirty_ = true;
+    ++geometryVersion_;
+}
+
+void Node::setPosition(const Vec2& position) {
+    position_ = position;
+    geometryChanged();
+}
+void Node::setAnchorPoint(const Vec2& anchor) {
+    anchor_ = anchor;
+    geometryChanged();
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+    geometryChanged();
+}
+void Node::setContentSize(const Size& size) {
+    contentSize_ = size;
+    geometryChanged();
+}
 void Node::setScale(float scale) {
     scaleX_ = scale;
     scaleY_ = scale;
+    geometryChanged();
 }
 void Node::setScale(float scaleX, float scaleY) {
     setScaleX(scaleX);
     setScaleY(scaleY);
 }
-void Node::setScaleX(float scaleX) { scaleX_ = scaleX; }
-void Node::setScaleY(float scaleY) { scaleY_ = scaleY; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setScaleX(float scaleX) {
+    scaleX_ = scaleX;
+    geometryChanged();
+}
+void Node::setScaleY(float scaleY) {
+    scaleY_ = scaleY;
+    geometryChanged();
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    geometryChanged();
+}
 
-Transform Node::getNodeToParentTransform() const {
+void Node::refreshLocal() const {
+    if (!localDirty_) return;
     Transform t = Transform::translation(position_.x, position_.y);
     if (rotation_ != 0.f) t = t * Transform::rotation(rotation_);
     if (scaleX_ != 1.f || scaleY_ != 1.f) t = t * Transform::scaling(scaleX_, scaleY_);
     if (!ignoreAnchor_)
         t = t * Transform::translation(-anchor_.x * contentSize_.width,
                                        -anchor_.y * contentSize_.height);
-    return t;
+    local_ = t;
+    boundingBox_ = t.applyToRect(Rect(0.f, 0.f, contentSize_.width, contentSize_.height));
+    localDirty_ = false;
+}
+
+// Any change of geometry or parentage anywhere may move this node, so both versions must match.
+// The product runs from the node up to the root, as it always has, so kept and fresh values
+// are the same to the bit.
+void Node::refreshWorld() const {
+    if (worldGeometryVersion_ == geometryVersion_ && worldTreeVersion_ == treeVersion_) return;
+    Transform t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
+    world_ = t;
+    worldInverse_ = t.inverse();
+    worldGeometryVersion_ = geometryVersion_;
+    worldTreeVersion_ = treeVersion_;
+}
+
+Transform Node::getNodeToParentTransform() const {
+    refreshLocal();
+    return local_;
 }
 
 Transform Node::getNodeToWorldTransform() const {
-    Transform t = getNodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
-    return t;
+    refreshWorld();
+    return world_;
 }
 
-Transform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+Transform Node::getWorldToNodeTransform() const {
+    refreshWorld();
+    return worldInverse_;
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
     return getWorldToNodeTransform().apply(worldPoint);
@@ -253,8 +305,8 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
 }
 
 Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().applyToRect(
-        Rect(0.f, 0.f, contentSize_.width, contentSize_.height));
+    refreshLocal();
+    return boundingBox_;
 }
 
 // --- appearance -------------------------------------------------------------------------------

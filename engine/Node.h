@@ -57,7 +57,7 @@ public:
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return anchor_; }
     // Scenes and layers place their bottom-left corner at the position whatever the anchor.
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return contentSize_; }
@@ -73,7 +73,8 @@ public:
     virtual void setRotation(float degrees);
     float getRotation() const { return rotation_; }
 
-    // translate(position) · rotate · scale · translate(−anchor × size)
+    // translate(position) · rotate · scale · translate(−anchor × size). The transforms below are
+    // kept until the node's geometry, or any node's geometry or parentage, changes.
     Transform getNodeToParentTransform() const;
     Transform getNodeToWorldTransform() const;
     Transform getWorldToNodeTransform() const;
@@ -170,6 +171,9 @@ private:
     // Bumped by every change of any tree's shape or drawing order: the event hub keeps its
     // touch order until it moves.
     static uint64_t treeVersion_;
+    // Bumped by every change of any node's own geometry; with the tree version it tells when
+    // kept world transforms are out of date.
+    static uint64_t geometryVersion_;
     // Links the child without running its hooks.
     void insertChild(Node* child, int localZOrder, int tag);
     void detachChild(Node* child, bool cleanup);
@@ -185,10 +189,15 @@ private:
         uint8_t opacity;
     };
     void visitTree(std::vector<DrawItem>& items, const Transform& world, uint8_t opacity) const;
+    // Marks the node's own transform (and so every world transform) out of date.
+    void geometryChanged();
+    void refreshLocal() const;
+    void refreshWorld() const;
 
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;
     mutable bool childrenDirty_ = false;
+    mutable bool localDirty_ = true;  // beside the position, which moves every frame
     Vec2 position_;
     Vec2 anchor_;
     bool ignoreAnchor_ = false;
@@ -196,7 +205,11 @@ private:
     float scaleX_ = 1.f;
     float scaleY_ = 1.f;
     float rotation_ = 0.f;
+    // Read for every listener on every touch: kept near each other.
+    mutable Rect boundingBox_;
     bool visible_ = true;
+    bool running_ = false;
+    bool paused_ = false;
     uint8_t opacity_ = 255;
     Color3B color_;
     bool cascadeOpacity_ = false;
@@ -208,11 +221,15 @@ private:
     std::string name_;
     void* userData_ = nullptr;
     ShaderProgram* shader_ = nullptr;
-    bool running_ = false;
     bool entryFinished_ = false;  // between onEntryFinished and onExitStarted
-    bool paused_ = false;
-    bool leaving_ = false;  // its hooks ran inside removeAllChildrenWithCleanup
+    bool leaving_ = false;        // its hooks ran inside removeAllChildrenWithCleanup
     mutable unsigned orderOfArrival_ = 0;
+    // Kept transforms; hit tests ask for them once per listener on every touch.
+    mutable Transform local_;
+    mutable Transform world_;
+    mutable uint64_t worldGeometryVersion_ = 0;  // the versions world_ was computed at
+    mutable uint64_t worldTreeVersion_ = 0;
+    mutable Transform worldInverse_;
 };
 
 }  // namespace lumen

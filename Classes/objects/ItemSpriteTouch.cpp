@@ -65,19 +65,18 @@ lumen::Vec2 ItemSprite::touchPoint(const lumen::Touch* touch) const {
 
 bool ItemSprite::onItemTouchBegan(lumen::Touch* touch, lumen::Event*) {
     const int stageNumber = currentStage();
-    if (isMovingToBox) return false;
-    GameStage* stage = getGameStage();
-    if (!isVisible() || !stage || !stage->inputEnabled) return false;
-
+    if (isMovingToBox || !isVisible() || !canTouch) return false;
+    // The box before the stage lookup: every item is asked, and nearly all of them miss.
     const lumen::Vec2 p = touchPoint(touch);
-    const lumen::Rect box = getBoundingBox();
+    if (!getBoundingBox().containsPoint(p)) return false;
+    GameStage* stage = getGameStage();
+    if (!stage || !stage->inputEnabled) return false;
     if (!isUncovered) {
         if (stageNumber == 8 && (type == GItemType::Cucumber || type == GItemType::Screwdriver)) {
             return false;
         }
         if ((stageNumber == 1 || stageNumber == 4) && type == GItemType::Panel) return false;
     }
-    if (!box.containsPoint(p) || !canTouch) return false;
 
     GameScene* scene = getGameScene();
     if (!scene || scene->getIsGameOver() || scene->getisShowComment()) return false;
