@@ -49,14 +49,17 @@ Rect tiltedBox(const Vec2& bottom, float w, float h, float degrees) {
 // Where the stage should have put things, worked out from the picture sizes: stick 20 x 150
 // points, box back 130 x 110, door 120 x 200, stand 150 x 100, key 30 x 30, all scaled.
 struct Geometry {
-    float w, h, bs;
-    float boxY;
+    float w = 0, h = 0, bs = 1;
+    float boxY = 0;
     Vec2 green, red, black, blue, yellow;
     Rect greenBox, blueBox;
 };
 
 Geometry geometryFor(float w, float h, float bs) {
-    Geometry g{w, h, bs};
+    Geometry g;
+    g.w = w;
+    g.h = h;
+    g.bs = bs;
     const float lotW = 20 * bs, lotH = 150 * bs;
     g.boxY = h / 2 - 130 * bs;
     g.green = Vec2(50 + lotW + 8, g.boxY + 40);
