@@ -37,7 +37,7 @@ struct BuildRow {
     std::function<Vec2(const Geometry&)> position;
 };
 
-// Door 120 x 200 points, raccoon dog 100 x 120, bomb 80 x 80, fuse 20 x 100, flame 12 x 16.
+// Door 120 x 200 points, raccoon dog 100 x 120, bomb 80 x 80, fuse 40 x 6, flame 12 x 16.
 const std::vector<BuildRow> kBuildRows = {
     {"room", {5}, 5, "Layer", {0, 0}, 1, true, [](const Geometry&) { return Vec2(0, 0); }},
     {"door",
@@ -87,7 +87,7 @@ const std::vector<BuildRow> kBuildRows = {
      {0.5f, 0},
      1,
      true,
-     [](const Geometry& g) { return Vec2(51.5f + 20 * (g.fuseScale + kBurn), 4 - 50); }},
+     [](const Geometry& g) { return Vec2(51.5f + 40 * (g.fuseScale + kBurn), 4 - 3); }},
     {"panel",
      {-1},
      0,
@@ -124,7 +124,7 @@ TEST_P(Stage7Build, BuildsTheRoomAsTheTableSays) {
     ASSERT_EQ(stage->rooms.size(), 1u);
     EXPECT_EQ(stage->rooms[0]->getTag(), 5);
     EXPECT_EQ(stage->bomb->startPosition, stage->bomb->getPosition());
-    EXPECT_FLOAT_EQ(stage->fuseQuarter, 5.f);
+    EXPECT_FLOAT_EQ(stage->fuseQuarter, 10.f);
     EXPECT_FALSE(stage->leftArrowMenu->isVisible());
     EXPECT_FALSE(stage->rightArrowMenu->isVisible());
 
