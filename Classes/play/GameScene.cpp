@@ -31,7 +31,6 @@ using lumen::Vec2;
 
 namespace {
 
-const Color3B kGrey(166, 166, 166);
 const Color4B kBlackText(0, 0, 0, 255);
 const Color4B kVeil(255, 255, 255, 180);
 constexpr int kSilentStage = 8;
@@ -51,7 +50,7 @@ lumen::Vec2 winSize() {
 // A button with the same frame for both images and the grey pressed tint.
 MenuItemSpriteFrame* greyButton(const std::string& frame, const lumen::MenuCallback& callback) {
     MenuItemSpriteFrame* button = MenuItemSpriteFrame::create(frame, frame, callback);
-    if (button) button->setSelectedColor(kGrey);
+    if (button) button->setSelectedColor(lumen::Color3B::GRAY);
     return button;
 }
 

@@ -14,7 +14,6 @@ using lumen::Vec2;
 
 namespace {
 
-const lumen::Color3B kGrey(166, 166, 166);
 constexpr int kVeilTag = 0;
 constexpr int kPageTag = 2;
 
@@ -69,7 +68,7 @@ bool HelpLayer::init() {
         MenuItemSpriteFrame::create("pop_btn_close.png", "pop_btn_close.png",
                                     [this](lumen::RefCounted* sender) { closeHelp(sender); });
     if (close) {
-        close->setSelectedColor(kGrey);
+        close->setSelectedColor(lumen::Color3B::GRAY);
         close->setScale(s);
         if (lumen::Menu* menu = lumen::Menu::create(close)) {
             menu->setPosition(centre.x, panelBox.getMinY() + close->getBoundingBox().size.height);
@@ -110,7 +109,7 @@ bool HelpLayer::init() {
             MenuItemSpriteFrame::create("help_btn_right.png", "help_btn_right.png",
                                         [this](lumen::RefCounted* sender) { moveRight(sender); });
         if (left && right) {
-            left->setSelectedColor(kGrey);
+            left->setSelectedColor(lumen::Color3B::GRAY);
             left->setTag(kPageTag);
             right->setTag(kPageTag);
             if (lumen::Menu* arrows = lumen::Menu::create(left, right)) {
@@ -130,8 +129,8 @@ bool HelpLayer::init() {
                 "help_point.png", "help_point.png",
                 [this](lumen::RefCounted* sender) { moveByNavigation(sender); });
             if (!dot) continue;
-            dot->setSelectedColor(kGrey);
-            dot->setColor(kGrey);
+            dot->setSelectedColor(lumen::Color3B::GRAY);
+            dot->setColor(lumen::Color3B::GRAY);
             dot->setTag(i);
             if (i == 0) dotHeight = dot->getBoundingBox().size.height;
             pointMenu->addChild(dot);

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kLastStage = 10;
-const lumen::Color3B kGrey(166, 166, 166);
 
 void setButton(MenuItemSpriteFrame* button, bool enabled, const lumen::Color3B& color) {
     if (!button) return;
@@ -53,8 +52,8 @@ HintRules::Rows HintRules::addRows(lumen::Node* parent, const lumen::Rect& board
             button->setAnchorPoint(lumen::Vec2(0.f, 0.5f));
             button->setPosition(iconBox.getMaxX(), iconBox.getMidY());
             if (k > 0) {
-                button->setSelectedColor(kGrey);
-                if (greyLockedButtons) button->setColor(kGrey);
+                button->setSelectedColor(lumen::Color3B::GRAY);
+                if (greyLockedButtons) button->setColor(lumen::Color3B::GRAY);
             }
             if (lumen::Menu* menu = lumen::Menu::create(button)) {
                 menu->setPosition(0.f, 0.f);
@@ -107,13 +106,13 @@ void HintRules::updateHintState(int stage, const std::array<lumen::Sprite*, 3>& 
     if (used[0]) {
         setButton(buttons[1], true, lumen::Color3B::WHITE);
     } else {
-        setButton(buttons[1], false, kGrey);
+        setButton(buttons[1], false, lumen::Color3B::GRAY);
     }
     if (used[1]) {
         setButton(buttons[1], false, lumen::Color3B::WHITE);
         setButton(buttons[2], true, lumen::Color3B::WHITE);
     } else {
-        setButton(buttons[2], false, kGrey);
+        setButton(buttons[2], false, lumen::Color3B::GRAY);
     }
 }
 

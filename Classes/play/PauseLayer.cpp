@@ -15,7 +15,6 @@ using lumen::Vec2;
 
 namespace {
 
-const lumen::Color3B kGrey(166, 166, 166);
 const char* const kLoadingSheet = "main_gameimage_loading.plist";
 
 void ensureLoadingFrames() {
@@ -72,9 +71,9 @@ bool PauseLayer::init(PauseDelegate* pauseDelegate, bool isLoading) {
             "main_btn_backtitle.png", "main_btn_backtitle.png",
             [this](lumen::RefCounted* sender) { titleTouched(sender); });
         if (back && title) {
-            back->setSelectedColor(kGrey);
+            back->setSelectedColor(lumen::Color3B::GRAY);
             back->setTag(4);
-            title->setSelectedColor(kGrey);
+            title->setSelectedColor(lumen::Color3B::GRAY);
             title->setTag(5);
             if (lumen::Menu* menu = lumen::Menu::create(back, title)) {
                 menu->alignItemsHorizontallyWithPadding(15.f);
@@ -106,7 +105,7 @@ bool PauseLayer::init(PauseDelegate* pauseDelegate, bool isLoading) {
     auto greySprite = [](bool tinted) {
         lumen::Sprite* sprite =
             lumen::Sprite::createWithSpriteFrameName("loading_btn_gamestart.png");
-        if (sprite && tinted) sprite->setColor(kGrey);
+        if (sprite && tinted) sprite->setColor(lumen::Color3B::GRAY);
         return sprite;
     };
     lumen::Sprite* normal = greySprite(false);

@@ -38,7 +38,6 @@ constexpr int kStartCloseTag = 29;  // inside the board
 
 constexpr const char* kStartText = "妙に静かだ。";
 constexpr const char* kClearText = "すでに外にいたようです";
-const lumen::Color3B kPressedGrey(166, 166, 166);
 
 constexpr double kHalfTurn = 180.0;
 constexpr double kSectorHalfWidth = 45.0;
@@ -229,7 +228,7 @@ bool GameStage8::buildStartPopUp() {
     addChild(label, kStartLabelTag, kStartLabelTag);
 
     const lumen::Size boardSize = boardBox.size;
-    close->setSelectedColor(kPressedGrey);
+    close->setSelectedColor(lumen::Color3B::GRAY);
     close->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     close->setPosition(0.5f * boardSize.width, 0.14f * boardSize.height);
     closeMenu->setPosition(0.f, 0.f);

@@ -23,7 +23,6 @@
 
 namespace {
 
-const lumen::Color3B kPressedGrey(166, 166, 166);
 constexpr float kSlideTime = 0.1f;
 constexpr float kFlightTime = 0.3f;
 constexpr float kPopUpCloseTime = 0.16f;
@@ -203,7 +202,7 @@ bool RoomStage::buildArrows() {
                                               [this](lumen::RefCounted*) { rightTouched(); });
     if (!left || !right) return false;
     for (MenuItemSpriteFrame* button : {left, right}) {
-        button->setSelectedColor(kPressedGrey);
+        button->setSelectedColor(lumen::Color3B::GRAY);
         const lumen::Size size = button->getContentSize();
         button->setContentSize(lumen::Size(size.width + 10.f, size.height + 10.f));
     }
@@ -255,7 +254,7 @@ bool RoomStage::buildItemPopUp() {
     image->setPosition(0.5f * board.width, 0.5f * board.height);
     itemPopUpBoard->addChild(image, t + 3, t + 3);
 
-    close->setSelectedColor(kPressedGrey);
+    close->setSelectedColor(lumen::Color3B::GRAY);
     close->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     close->setPosition(0.5f * board.width, 0.07f * board.height);
     closeMenu->setPosition(0.f, 0.f);
