@@ -200,7 +200,6 @@ std::string nameOf(const std::string& path) {
 
 // A temporary file of ours: "<name>.tmp-" and what mkstemp makes of its six X.
 const char kTemporaryMark[] = ".tmp-";
-constexpr size_t kTemporaryMarkSize = sizeof kTemporaryMark - 1;
 constexpr size_t kTemporaryLetters = 6;
 
 std::string temporaryPattern(const std::string& file) {
