@@ -2,9 +2,7 @@
 // for the title, with a game over on the way, 200 times over keeps the game's live objects,
 // nodes, actions, timers and listeners flat after the first rounds.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "Harness.h"
 #include "PrivateUserDefault.h"
 #include "ScriptRunner.h"
+#include "TemporaryFolder.h"
 
 namespace {
 
@@ -48,32 +47,29 @@ const char kRound[] =
 TEST(RepeatedPlay, TwoHundredRoundsOfPlayKeepEverythingFlat) {
     constexpr int kRounds = 200;
     constexpr int kBoundRounds = 10;
-    char folder[] = "/tmp/morrowvane-rounds-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    std::ofstream(std::string(folder) + "/settings.txt") << kSave;
+    const host::TemporaryFolder data;
+    ASSERT_FALSE(data.path().empty());
+    std::ofstream(data.path() + "/settings.txt") << kSave;
     host::HarnessOptions options;
-    options.dataDir = folder;
-    {
-        host::Harness harness(options);
-        host::ScriptRunner runner(harness);
-        harness.launch();
-        std::string error;
-        ASSERT_TRUE(runner.run("wait 1", error)) << error;
+    options.dataDir = data.path();
+    host::Harness harness(options);
+    host::ScriptRunner runner(harness);
+    harness.launch();
+    std::string error;
+    ASSERT_TRUE(runner.run("wait 1", error)) << error;
 
-        // The first rounds set the bound: whatever a round leaves behind on its first plays.
-        Footprint bound = Footprint::measure(harness);
-        for (int round = 1; round <= kRounds; ++round) {
-            ASSERT_TRUE(runner.run(kRound, error)) << "round " << round << ": " << error;
-            const Footprint now = Footprint::measure(harness);
-            if (round <= kBoundRounds) {
-                bound = Footprint::largest(bound, now);
-            } else {
-                Footprint::expectGameWithin(now, bound, "round " + std::to_string(round));
-            }
+    // The first rounds set the bound: whatever a round leaves behind on its first plays.
+    Footprint bound = Footprint::measure(harness);
+    for (int round = 1; round <= kRounds; ++round) {
+        ASSERT_TRUE(runner.run(kRound, error)) << "round " << round << ": " << error;
+        const Footprint now = Footprint::measure(harness);
+        if (round <= kBoundRounds) {
+            bound = Footprint::largest(bound, now);
+        } else {
+            Footprint::expectGameWithin(now, bound, "round " + std::to_string(round));
         }
-        EXPECT_EQ(PrivateUserDefault::getPlayCount(), 3 * kRounds) << "three results a round";
     }
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(PrivateUserDefault::getPlayCount(), 3 * kRounds) << "three results a round";
 }
 
 }  // namespace
