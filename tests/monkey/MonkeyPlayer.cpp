@@ -1,5 +1,6 @@
 #include "MonkeyPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Harness.h"
@@ -31,6 +32,12 @@ std::string at(const char* command, const lumen::Vec2& p) {
 
 bool onScreen(const lumen::Vec2& p, const lumen::Size& screen) {
     return p.x >= 0.f && p.y >= 0.f && p.x <= screen.width && p.y <= screen.height;
+}
+
+// A finger stays on the glass: the host refuses touches outside the view.
+lumen::Vec2 ontoScreen(const lumen::Vec2& p) {
+    const lumen::Size screen = lumen::Director::getInstance()->getVisibleSize();
+    return lumen::Vec2(std::clamp(p.x, 0.f, screen.width), std::clamp(p.y, 0.f, screen.height));
 }
 
 }  // namespace
@@ -119,8 +126,9 @@ std::string MonkeyPlayer::touchCommand() {
         // Pulls, flings and items dragged onto objects.
         const lumen::Vec2 from = aim();
         const lumen::Vec2 to =
-            chance(0.5) ? aim()
-                        : from + lumen::Vec2(between(-120.f, 120.f), between(-120.f, 120.f));
+            chance(0.5)
+                ? aim()
+                : ontoScreen(from + lumen::Vec2(between(-120.f, 120.f), between(-120.f, 120.f)));
         return "drag " + number(from.x) + " " + number(from.y) + " " + number(to.x) + " " +
                number(to.y) + " " + number(between(0.02f, 1.2f));
     }
@@ -134,10 +142,10 @@ std::string MonkeyPlayer::touchCommand() {
 std::string MonkeyPlayer::fingerDownCommand() {
     const int choice = upTo(10);
     if (choice < 4) {
-        const lumen::Vec2 p = chance(0.5)
-                                  ? harness_.fingerLocation() +
-                                        lumen::Vec2(between(-40.f, 40.f), between(-40.f, 40.f))
-                                  : aim();
+        const lumen::Vec2 p =
+            chance(0.5) ? ontoScreen(harness_.fingerLocation() +
+                                     lumen::Vec2(between(-40.f, 40.f), between(-40.f, 40.f)))
+                        : aim();
         return at("move", p);
     }
     if (choice < 7) return "wait " + number(between(0.02f, 3.5f));

@@ -155,7 +155,7 @@ std::string MonkeyRun::play() {
     while (harness.now() < end) {
         const std::string command = player.nextCommand();
         remember(command);
-        if (!runner.run(command, error)) return failure("the command failed: " + error);
+        if (!runner.runPart(command, error)) return failure("the command failed: " + error);
         std::string problem = progress.check();
         if (problem.empty()) problem = answers.check();
         if (!problem.empty()) return failure(problem);
