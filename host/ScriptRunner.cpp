@@ -134,10 +134,11 @@ bool ScriptRunner::runPart(const std::string& scriptText, std::string& error) {
     return play(scriptText, false, error);
 }
 
-bool ScriptRunner::play(const std::string& scriptText, bool fingersUpAtEnd, std::string& error) {
+bool ScriptRunner::play(const std::string& scriptText, bool wholeScript, std::string& error) {
     std::vector<Line> lines;
     ScriptFailure failure;
     if (!parse(scriptText, lines, failure)) return fail(failure, error);
+    if (wholeScript) fingers_.choose(0);
     for (const Line& line : lines) {
         currentLine_ = line.number;
         const std::string message = commands_.at(line.name).handler(harness_, line.args);
@@ -145,7 +146,7 @@ bool ScriptRunner::play(const std::string& scriptText, bool fingersUpAtEnd, std:
             return fail(ScriptFailure{line.number, message, true, harness_.now()}, error);
     }
     int finger = 0;
-    const int pressLine = fingersUpAtEnd ? fingers_.lineOfFingerStillDown(harness_, finger) : 0;
+    const int pressLine = wholeScript ? fingers_.lineOfFingerStillDown(harness_, finger) : 0;
     if (pressLine > 0) {
         const std::string message =
             "finger " + std::to_string(finger) + " is still down when the script ends (release it)";

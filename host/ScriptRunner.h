@@ -49,12 +49,13 @@ public:
     bool hasCommand(const std::string& name) const { return commands_.count(name) != 0; }
 
     // Checks every line, then runs them. '#' starts a comment anywhere on a line (a text writes
-    // it as \#); a UTF-8 byte-order mark at the start is skipped. Stops at the first bad or
+    // it as \#); a UTF-8 byte-order mark at the start is skipped. Finger 0 is chosen at the
+    // start. Stops at the first bad or
     // failing line: returns false and fills error with "line N: ..." (failure() tells more). A
     // script that ends with a finger down fails at the line of its press.
     bool run(const std::string& scriptText, std::string& error);
-    // As run, for one part of a longer play (a player feeding a line at a time): a finger may
-    // stay down at its end.
+    // As run, for one part of a longer play (a player feeding a line at a time): the chosen
+    // finger carries over, and a finger may stay down at the end.
     bool runPart(const std::string& scriptText, std::string& error);
     // Only the checks of run.
     bool check(const std::string& scriptText, std::string& error);
@@ -82,7 +83,7 @@ private:
     // Splits and checks the whole script.
     bool parse(const std::string& scriptText, std::vector<Line>& lines,
                ScriptFailure& failure) const;
-    bool play(const std::string& scriptText, bool fingersUpAtEnd, std::string& error);
+    bool play(const std::string& scriptText, bool wholeScript, std::string& error);
     bool fail(ScriptFailure failure, std::string& error);
 
     Harness& harness_;
