@@ -78,10 +78,6 @@ ScriptRunner::TypedHandler setter(const std::string& key) {
     };
 }
 
-bool callbackTakesValue(const std::string& name) {
-    return name != "pushCloseEvent" && name != "windowSizeX" && name != "windowSizeY";
-}
-
 bool isJavaCallback(const std::string& name) {
     for (const char* known : kJavaCallbacks)
         if (name == known) return true;
@@ -99,7 +95,7 @@ std::string checkJavaCallback(const Args& args) {
     const std::string& name = args[0];
     if (!isJavaCallback(name))
         return "unknown callback " + quoted(name) + " (known: " + javaCallbackList() + ")";
-    if (callbackTakesValue(name) && (args.size() != 2 || !parseFlag(args[1]))) {
+    if (javaCallbackTakesValue(name) && (args.size() != 2 || !parseFlag(args[1]))) {
         return "expected 'java-callback NAME 0|1' for " + quoted(name);
     }
     if (args.size() == 2 && !parseFlag(args[1]))
@@ -140,6 +136,10 @@ const char* const kJavaCallbacks[kJavaCallbackCount] = {"videoAdCompleted",
                                                         "pushCloseEvent",
                                                         "windowSizeX",
                                                         "windowSizeY"};
+
+bool javaCallbackTakesValue(const std::string& name) {
+    return name != "pushCloseEvent" && name != "windowSizeX" && name != "windowSizeY";
+}
 
 void registerDeviceCommands(ScriptRunner& runner) {
     for (const char* key : {"connected", "video-ready", "video-started", "mic-permission"})

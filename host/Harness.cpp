@@ -236,22 +236,22 @@ std::vector<lumen::Sprite*> Harness::findAllByFrame(const std::string& frameName
 }
 
 // Front-most as touches see it: highest global order, then latest in drawing order.
-lumen::Sprite* Harness::findByFrame(const std::string& frameName) const {
+lumen::Sprite* Harness::frontMost(const std::string& frameName,
+                                  bool (*counts)(const lumen::Node*)) const {
     lumen::Sprite* front = nullptr;
     for (lumen::Sprite* sprite : findAllByFrame(frameName)) {
-        if (!isShown(sprite)) continue;
+        if (!counts(sprite)) continue;
         if (!front || sprite->getGlobalZOrder() >= front->getGlobalZOrder()) front = sprite;
     }
     return front;
 }
 
+lumen::Sprite* Harness::findByFrame(const std::string& frameName) const {
+    return frontMost(frameName, isShown);
+}
+
 lumen::Sprite* Harness::findSeenByFrame(const std::string& frameName) const {
-    lumen::Sprite* front = nullptr;
-    for (lumen::Sprite* sprite : findAllByFrame(frameName)) {
-        if (!isSeen(sprite)) continue;
-        if (!front || sprite->getGlobalZOrder() >= front->getGlobalZOrder()) front = sprite;
-    }
-    return front;
+    return frontMost(frameName, isSeen);
 }
 
 std::vector<lumen::Node*> Harness::seenSpritesAndLabels() const {

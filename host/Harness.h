@@ -125,6 +125,9 @@ public:
 
 private:
     void prepare();
+    // Of the frame's sprites that count, the front-most as touches see it.
+    lumen::Sprite* frontMost(const std::string& frameName,
+                             bool (*counts)(const lumen::Node*)) const;
     HarnessOptions options_;
     std::string dataDir_;
     bool ownsDataDir_ = false;

@@ -107,5 +107,7 @@ void registerDeviceCommands(ScriptRunner& runner);
 // The names java-callback takes: the Java side's calls into the game.
 constexpr int kJavaCallbackCount = 8;
 extern const char* const kJavaCallbacks[kJavaCallbackCount];
+// Whether the callback takes a 0|1 (the window sizes and the close event take none).
+bool javaCallbackTakesValue(const std::string& name);
 
 }  // namespace host

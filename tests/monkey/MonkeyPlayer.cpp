@@ -6,25 +6,11 @@
 #include "Harness.h"
 #include "ItemSprite.h"
 #include "ObjectSprite.h"
+#include "ScriptRunner.h"
 
 namespace monkey {
 
 namespace {
-
-// Every native callback of the Java side.
-const char* const kCallbacks[] = {"videoAdCompleted",
-                                  "hintNormCompleted",
-                                  "tweetCompleted",
-                                  "requestPermissionsResultExternalStorage",
-                                  "requestPermissionsResultMic",
-                                  "pushCloseEvent",
-                                  "windowSizeX",
-                                  "windowSizeY"};
-constexpr int kCallbackCount = sizeof kCallbacks / sizeof kCallbacks[0];
-
-bool takesValue(const std::string& callback) {
-    return callback != "pushCloseEvent" && callback != "windowSizeX" && callback != "windowSizeY";
-}
 
 std::string at(const char* command, const lumen::Vec2& p) {
     return std::string(command) + " " + number(p.x) + " " + number(p.y);
@@ -191,8 +177,8 @@ std::string MonkeyPlayer::deviceCommand() {
 }
 
 std::string MonkeyPlayer::callbackCommand() {
-    const std::string name = kCallbacks[upTo(kCallbackCount)];
-    if (!takesValue(name)) return "java-callback " + name;
+    const std::string name = host::kJavaCallbacks[upTo(host::kJavaCallbackCount)];
+    if (!host::javaCallbackTakesValue(name)) return "java-callback " + name;
     return "java-callback " + name + (chance(0.6) ? " 1" : " 0");
 }
 
