@@ -50,9 +50,9 @@ public:
 
     // Checks every line, then runs them. '#' starts a comment anywhere on a line (a text writes
     // it as \#); a UTF-8 byte-order mark at the start is skipped. Finger 0 is chosen at the
-    // start. Stops at the first bad or
-    // failing line: returns false and fills error with "line N: ..." (failure() tells more). A
-    // script that ends with a finger down fails at the line of its press.
+    // start. Stops at the first bad or failing line: returns false and fills error with
+    // "line N: ..." (failure() tells more). A script that ends with a finger down fails at the
+    // line of its press.
     bool run(const std::string& scriptText, std::string& error);
     // As run, for one part of a longer play (a player feeding a line at a time): the chosen
     // finger carries over, and a finger may stay down at the end.
@@ -99,8 +99,8 @@ bool readScriptFile(const std::string& path, std::string& text, std::string& err
 
 // The built-in commands, one group each.
 void registerTimeAndTouchCommands(ScriptRunner& runner);
-// The checks and the listing of what is shown.
 void registerFrameCommands(ScriptRunner& runner);
+// The checks, and the listing of what is shown.
 void registerExpectCommands(ScriptRunner& runner);
 // The device commands of the Java side (connected, video-type, mic, heading, java-callback...).
 void registerDeviceCommands(ScriptRunner& runner);
