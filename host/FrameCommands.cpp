@@ -18,9 +18,7 @@ void registerFrameCommands(ScriptRunner& runner) {
                                lumen::Vec2 centre;
                                if (!seenCentreOf(h, args[0], centre))
                                    return frameNotShown(h, args[0]);
-                               const std::string problem = fingers.checkGesture(h, {centre});
-                               if (problem.empty()) h.tap(centre, fingers.chosen());
-                               return problem;
+                               return fingers.tap(h, centre);
                            });
     runner.registerCommand({"drag-frame NAME DX DY S",
                             {ArgKind::Word, ArgKind::Number, ArgKind::Number, ArgKind::Seconds}},
@@ -28,10 +26,7 @@ void registerFrameCommands(ScriptRunner& runner) {
                                lumen::Vec2 from;
                                if (!seenCentreOf(h, args[0], from))
                                    return frameNotShown(h, args[0]);
-                               const lumen::Vec2 to = from + lumen::Vec2(v[1], v[2]);
-                               const std::string problem = fingers.checkGesture(h, {from, to});
-                               if (problem.empty()) h.drag(from, to, v[3], fingers.chosen());
-                               return problem;
+                               return fingers.drag(h, from, from + lumen::Vec2(v[1], v[2]), v[3]);
                            });
     runner.registerCommand(
         {"drag-frame-to NAME TARGET S", {ArgKind::Word, ArgKind::Word, ArgKind::Seconds}},
@@ -39,18 +34,14 @@ void registerFrameCommands(ScriptRunner& runner) {
             lumen::Vec2 from, to;
             if (!seenCentreOf(h, args[0], from)) return frameNotShown(h, args[0]);
             if (!seenCentreOf(h, args[1], to)) return frameNotShown(h, args[1]);
-            const std::string problem = fingers.checkGesture(h, {from, to});
-            if (problem.empty()) h.drag(from, to, v[2], fingers.chosen());
-            return problem;
+            return fingers.drag(h, from, to, v[2]);
         });
     runner.registerCommand({"hold-frame NAME S", {ArgKind::Word, ArgKind::Seconds}},
                            [&fingers](Harness& h, const ScriptArgs& args, const Numbers& v) {
                                lumen::Vec2 centre;
                                if (!seenCentreOf(h, args[0], centre))
                                    return frameNotShown(h, args[0]);
-                               const std::string problem = fingers.checkGesture(h, {centre});
-                               if (problem.empty()) h.hold(centre, v[1], fingers.chosen());
-                               return problem;
+                               return fingers.hold(h, centre, v[1]);
                            });
     runner.registerCommand({"press-frame NAME", {ArgKind::Word}},
                            [&runner](Harness& h, const ScriptArgs& args, const Numbers&) {

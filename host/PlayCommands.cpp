@@ -33,9 +33,7 @@ void registerTimeAndTouchCommands(ScriptRunner& runner) {
                            });
     runner.registerCommand({"tap X Y", {kNumber, kNumber}},
                            [&fingers](Harness& h, const ScriptArgs&, const Numbers& v) {
-                               const std::string problem = fingers.checkGesture(h, {point(v, 0)});
-                               if (problem.empty()) h.tap(point(v, 0), fingers.chosen());
-                               return problem;
+                               return fingers.tap(h, point(v, 0));
                            });
     runner.registerCommand({"press X Y", {kNumber, kNumber}},
                            [&runner](Harness& h, const ScriptArgs&, const Numbers& v) {
@@ -52,9 +50,7 @@ void registerTimeAndTouchCommands(ScriptRunner& runner) {
     runner.registerCommand(
         {"drag X1 Y1 X2 Y2 S", {kNumber, kNumber, kNumber, kNumber, ArgKind::Seconds}},
         [&fingers](Harness& h, const ScriptArgs&, const Numbers& v) {
-            const std::string problem = fingers.checkGesture(h, {point(v, 0), point(v, 2)});
-            if (problem.empty()) h.drag(point(v, 0), point(v, 2), v[4], fingers.chosen());
-            return problem;
+            return fingers.drag(h, point(v, 0), point(v, 2), v[4]);
         });
     runner.registerCommand({"accel X Y Z", {kNumber, kNumber, kNumber}},
                            [](Harness& h, const ScriptArgs&, const Numbers& v) {

@@ -66,6 +66,25 @@ std::string ScriptFingers::checkGesture(const Harness& harness,
     return problem;
 }
 
+std::string ScriptFingers::tap(Harness& harness, const lumen::Vec2& point) const {
+    const std::string problem = checkGesture(harness, {point});
+    if (problem.empty()) harness.tap(point, chosen_);
+    return problem;
+}
+
+std::string ScriptFingers::drag(Harness& harness, const lumen::Vec2& from, const lumen::Vec2& to,
+                                float seconds) const {
+    const std::string problem = checkGesture(harness, {from, to});
+    if (problem.empty()) harness.drag(from, to, seconds, chosen_);
+    return problem;
+}
+
+std::string ScriptFingers::hold(Harness& harness, const lumen::Vec2& point, float seconds) const {
+    const std::string problem = checkGesture(harness, {point});
+    if (problem.empty()) harness.hold(point, seconds, chosen_);
+    return problem;
+}
+
 int ScriptFingers::lineOfFingerStillDown(const Harness& harness, int& finger) const {
     for (finger = 0; finger < Harness::kFingers; ++finger)
         if (harness.isFingerDown(finger)) return pressLine_[finger];

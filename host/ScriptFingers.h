@@ -19,15 +19,19 @@ public:
     std::string move(Harness& harness, const lumen::Vec2& point) const;
     std::string release(Harness& harness, const lumen::Vec2& point) const;
     std::string releaseHere(Harness& harness) const;
-    // "" when the chosen finger is up and every point lies inside the view, so a gesture that
-    // presses and lifts it (tap, drag, hold) can start.
-    std::string checkGesture(const Harness& harness, const std::vector<lumen::Vec2>& points) const;
+    // Gestures that press and lift the chosen finger, as the harness plays them.
+    std::string tap(Harness& harness, const lumen::Vec2& point) const;
+    std::string drag(Harness& harness, const lumen::Vec2& from, const lumen::Vec2& to,
+                     float seconds) const;
+    std::string hold(Harness& harness, const lumen::Vec2& point, float seconds) const;
 
     // The line of the press of a finger still down (0 when every finger is up).
     int lineOfFingerStillDown(const Harness& harness, int& finger) const;
 
 private:
     std::string checkDown(const Harness& harness) const;
+    // "" when the chosen finger is up and every point lies inside the view.
+    std::string checkGesture(const Harness& harness, const std::vector<lumen::Vec2>& points) const;
     std::string checkUp(const Harness& harness) const;
 
     int chosen_ = 0;
