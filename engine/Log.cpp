@@ -10,11 +10,14 @@ namespace lumen {
 namespace {
 std::atomic<bool> logEnabled{true};
 
-// One write per line so that lines from several threads do not interleave.
+// One write per line so that lines from several threads do not interleave. "log: " tells the
+// game's lines from the host program's own messages on the same stream.
 void writeLine(const char* prefix, const char* format, va_list args) {
     char buffer[1024];
     vsnprintf(buffer, sizeof buffer, format, args);
-    std::string line = prefix ? std::string(prefix) + ": " + buffer : std::string(buffer);
+    std::string line = "log: ";
+    if (prefix) line += std::string(prefix) + ": ";
+    line += buffer;
     line += '\n';
     fputs(line.c_str(), stderr);
 }

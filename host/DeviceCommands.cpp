@@ -78,14 +78,24 @@ ScriptRunner::TypedHandler setter(const std::string& key) {
     };
 }
 
-bool callbackTakesValue(const std::string& name) {
-    return name != "pushCloseEvent" && name != "windowSizeX" && name != "windowSizeY";
+bool isJavaCallback(const std::string& name) {
+    for (const char* known : kJavaCallbacks)
+        if (name == known) return true;
+    return false;
+}
+
+std::string javaCallbackList() {
+    std::string list;
+    for (const char* known : kJavaCallbacks) list += std::string(list.empty() ? "" : ", ") + known;
+    return list;
 }
 
 std::string checkJavaCallback(const Args& args) {
     if (args.empty() || args.size() > 2) return "expected 'java-callback NAME VALUE'";
     const std::string& name = args[0];
-    if (callbackTakesValue(name) && (args.size() != 2 || !parseFlag(args[1]))) {
+    if (!isJavaCallback(name))
+        return "unknown callback " + quoted(name) + " (known: " + javaCallbackList() + ")";
+    if (javaCallbackTakesValue(name) && (args.size() != 2 || !parseFlag(args[1]))) {
         return "expected 'java-callback NAME 0|1' for " + quoted(name);
     }
     if (args.size() == 2 && !parseFlag(args[1]))
@@ -95,7 +105,8 @@ std::string checkJavaCallback(const Args& args) {
 
 std::string javaCallback(Harness&, const Args& args) {
     const std::string error = fireCallback(args[0], args.size() == 2 && args[1] == "1");
-    return error == kRefused ? "unknown callback " + quoted(args[0]) : error;
+    return error == kRefused ? "the Java side does not know the callback " + quoted(args[0])
+                             : error;
 }
 
 bool parseHour(const Args& args, long& value) {
@@ -117,11 +128,24 @@ std::string hour(Harness&, const Args& args) {
 
 }  // namespace
 
+const char* const kJavaCallbacks[kJavaCallbackCount] = {"videoAdCompleted",
+                                                        "hintNormCompleted",
+                                                        "tweetCompleted",
+                                                        "requestPermissionsResultExternalStorage",
+                                                        "requestPermissionsResultMic",
+                                                        "pushCloseEvent",
+                                                        "windowSizeX",
+                                                        "windowSizeY"};
+
+bool javaCallbackTakesValue(const std::string& name) {
+    return name != "pushCloseEvent" && name != "windowSizeX" && name != "windowSizeY";
+}
+
 void registerDeviceCommands(ScriptRunner& runner) {
     for (const char* key : {"connected", "video-ready", "video-started", "mic-permission"})
         runner.registerCommand({std::string(key) + " 0|1", {ArgKind::Flag}}, setter(key));
     runner.registerCommand({"video-type T", {ArgKind::Word}}, setter("video-type"));
-    runner.registerCommand({"mic LEVEL", {ArgKind::Number}}, setter("mic"));
+    runner.registerCommand({"mic LEVEL", {ArgKind::Level}}, setter("mic"));
     runner.registerCommand({"heading DEGREES", {ArgKind::Number}}, setter("heading"));
     runner.registerCommand("java-callback", javaCallback, checkJavaCallback);
     runner.registerCommand("hour", hour, checkHour);

@@ -1,6 +1,6 @@
-// Script commands that touch the node showing a frame, at its centre.
+// Script commands that touch the node showing a frame where a finger meets it.
+#include "FrameSearch.h"
 #include "Harness.h"
-#include "Quoted.h"
 #include "ScriptRunner.h"
 
 namespace host {
@@ -9,63 +9,51 @@ namespace {
 
 using Numbers = std::vector<float>;
 
-std::string notShown(const std::string& frame) {
-    return "no visible node shows frame " + quoted(frame);
-}
-
-// The centre of the front-most shown node of the frame; false when none shows it.
-bool centreOf(const Harness& h, const std::string& frame, lumen::Vec2& centre) {
-    const lumen::Sprite* sprite = h.findByFrame(frame);
-    if (sprite) centre = Harness::worldCentre(sprite);
-    return sprite != nullptr;
-}
-
 }  // namespace
 
 void registerFrameCommands(ScriptRunner& runner) {
+    ScriptFingers& fingers = runner.fingers();
     runner.registerCommand({"tap-frame NAME", {ArgKind::Word}},
-                           [](Harness& h, const ScriptArgs& args, const Numbers&) {
+                           [&fingers](Harness& h, const ScriptArgs& args, const Numbers&) {
                                lumen::Vec2 centre;
-                               if (!centreOf(h, args[0], centre)) return notShown(args[0]);
-                               h.tap(centre);
-                               return std::string();
+                               if (!seenCentreOf(h, args[0], centre))
+                                   return frameNotShown(h, args[0]);
+                               return fingers.tap(h, centre);
                            });
     runner.registerCommand({"drag-frame NAME DX DY S",
                             {ArgKind::Word, ArgKind::Number, ArgKind::Number, ArgKind::Seconds}},
-                           [](Harness& h, const ScriptArgs& args, const Numbers& v) {
+                           [&fingers](Harness& h, const ScriptArgs& args, const Numbers& v) {
                                lumen::Vec2 from;
-                               if (!centreOf(h, args[0], from)) return notShown(args[0]);
-                               h.drag(from, from + lumen::Vec2(v[1], v[2]), v[3]);
-                               return std::string();
+                               if (!seenCentreOf(h, args[0], from))
+                                   return frameNotShown(h, args[0]);
+                               return fingers.drag(h, from, from + lumen::Vec2(v[1], v[2]), v[3]);
                            });
     runner.registerCommand(
         {"drag-frame-to NAME TARGET S", {ArgKind::Word, ArgKind::Word, ArgKind::Seconds}},
-        [](Harness& h, const ScriptArgs& args, const Numbers& v) {
+        [&fingers](Harness& h, const ScriptArgs& args, const Numbers& v) {
             lumen::Vec2 from, to;
-            if (!centreOf(h, args[0], from)) return notShown(args[0]);
-            if (!centreOf(h, args[1], to)) return notShown(args[1]);
-            h.drag(from, to, v[2]);
-            return std::string();
+            if (!seenCentreOf(h, args[0], from)) return frameNotShown(h, args[0]);
+            if (!seenCentreOf(h, args[1], to)) return frameNotShown(h, args[1]);
+            return fingers.drag(h, from, to, v[2]);
         });
     runner.registerCommand({"hold-frame NAME S", {ArgKind::Word, ArgKind::Seconds}},
-                           [](Harness& h, const ScriptArgs& args, const Numbers& v) {
+                           [&fingers](Harness& h, const ScriptArgs& args, const Numbers& v) {
                                lumen::Vec2 centre;
-                               if (!centreOf(h, args[0], centre)) return notShown(args[0]);
-                               h.hold(centre, v[1]);
-                               return std::string();
+                               if (!seenCentreOf(h, args[0], centre))
+                                   return frameNotShown(h, args[0]);
+                               return fingers.hold(h, centre, v[1]);
                            });
     runner.registerCommand({"press-frame NAME", {ArgKind::Word}},
-                           [](Harness& h, const ScriptArgs& args, const Numbers&) {
+                           [&runner](Harness& h, const ScriptArgs& args, const Numbers&) {
                                lumen::Vec2 centre;
-                               if (!centreOf(h, args[0], centre)) return notShown(args[0]);
-                               h.press(centre);
-                               return std::string();
+                               if (!seenCentreOf(h, args[0], centre))
+                                   return frameNotShown(h, args[0]);
+                               return runner.fingers().press(h, centre, runner.currentLine());
                            });
-    runner.registerCommand({"release-here", {}}, [](Harness& h, const ScriptArgs&, const Numbers&) {
-        if (!h.isFingerDown()) return std::string("no finger is down to release");
-        h.release(h.fingerLocation());
-        return std::string();
-    });
+    runner.registerCommand({"release-here", {}},
+                           [&fingers](Harness& h, const ScriptArgs&, const Numbers&) {
+                               return fingers.releaseHere(h);
+                           });
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -126,50 +127,53 @@ bool Harness::runUntil(const std::function<bool()>& predicate, float maxSeconds)
 double Harness::now() const { return lumen::Director::getInstance()->getTotalTime(); }
 
 void Harness::press(const lumen::Vec2& point, int id) {
-    if (id == 0) {
-        fingerDown_ = true;
-        finger_ = point;
-    }
+    if (id >= 0 && id < kFingers) fingers_[id] = Finger{true, point};
     hub()->dispatchTouchBegan(id, point);
 }
 
 void Harness::move(const lumen::Vec2& point, int id) {
-    if (id == 0) finger_ = point;
+    if (id >= 0 && id < kFingers) fingers_[id].location = point;
     hub()->dispatchTouchMoved(id, point);
 }
 
 void Harness::release(const lumen::Vec2& point, int id) {
-    if (id == 0) fingerDown_ = false;
+    if (id >= 0 && id < kFingers) fingers_[id].down = false;
     hub()->dispatchTouchEnded(id, point);
 }
 
 void Harness::cancel(const lumen::Vec2& point, int id) {
-    if (id == 0) fingerDown_ = false;
+    if (id >= 0 && id < kFingers) fingers_[id].down = false;
     hub()->dispatchTouchCancelled(id, point);
 }
 
-void Harness::tap(const lumen::Vec2& point) {
-    press(point);
+bool Harness::isFingerDown(int id) const { return id >= 0 && id < kFingers && fingers_[id].down; }
+
+lumen::Vec2 Harness::fingerLocation(int id) const {
+    return id >= 0 && id < kFingers ? fingers_[id].location : lumen::Vec2();
+}
+
+void Harness::tap(const lumen::Vec2& point, int id) {
+    press(point, id);
     step(1);
-    release(point);
+    release(point, id);
     step(1);
 }
 
-void Harness::drag(const lumen::Vec2& from, const lumen::Vec2& to, float seconds) {
+void Harness::drag(const lumen::Vec2& from, const lumen::Vec2& to, float seconds, int id) {
     const int frames = framesFor(seconds);
-    press(from);
+    press(from, id);
     for (int i = 1; i <= frames; ++i) {
         step(1);
-        move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+        move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)), id);
     }
-    release(to);
+    release(to, id);
     step(1);
 }
 
-void Harness::hold(const lumen::Vec2& point, float seconds) {
-    press(point);
+void Harness::hold(const lumen::Vec2& point, float seconds, int id) {
+    press(point, id);
     advance(seconds);
-    release(point);
+    release(point, id);
     step(1);
 }
 
@@ -209,27 +213,58 @@ lumen::Node* Harness::findByTagPath(const std::vector<int>& tags) const {
     return node;
 }
 
+std::string frameStem(const std::string& frameName) {
+    const std::string suffix = ".png";
+    const bool hasSuffix =
+        frameName.size() > suffix.size() &&
+        frameName.compare(frameName.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return hasSuffix ? frameName.substr(0, frameName.size() - suffix.size()) : frameName;
+}
+
 void Harness::visitAll(const std::function<void(lumen::Node*)>& visitor) const {
     if (lumen::Scene* running = scene()) visitInDrawingOrder(running, visitor);
 }
 
 std::vector<lumen::Sprite*> Harness::findAllByFrame(const std::string& frameName) const {
+    const std::string stem = frameStem(frameName);
     std::vector<lumen::Sprite*> found;
     visitAll([&](lumen::Node* node) {
         auto* sprite = dynamic_cast<lumen::Sprite*>(node);
-        if (sprite && sprite->getFrameName() == frameName) found.push_back(sprite);
+        if (sprite && frameStem(sprite->getFrameName()) == stem) found.push_back(sprite);
     });
     return found;
 }
 
 // Front-most as touches see it: highest global order, then latest in drawing order.
-lumen::Sprite* Harness::findByFrame(const std::string& frameName) const {
+lumen::Sprite* Harness::frontMost(const std::string& frameName,
+                                  bool (*counts)(const lumen::Node*)) const {
     lumen::Sprite* front = nullptr;
     for (lumen::Sprite* sprite : findAllByFrame(frameName)) {
-        if (!isShown(sprite)) continue;
+        if (!counts(sprite)) continue;
         if (!front || sprite->getGlobalZOrder() >= front->getGlobalZOrder()) front = sprite;
     }
     return front;
+}
+
+lumen::Sprite* Harness::findByFrame(const std::string& frameName) const {
+    return frontMost(frameName, isShown);
+}
+
+lumen::Sprite* Harness::findSeenByFrame(const std::string& frameName) const {
+    return frontMost(frameName, isSeen);
+}
+
+std::vector<lumen::Node*> Harness::seenSpritesAndLabels() const {
+    std::vector<lumen::Node*> seen;
+    visitAll([&](lumen::Node* node) {
+        const bool named = dynamic_cast<lumen::Sprite*>(node) || dynamic_cast<lumen::Label*>(node);
+        if (named && isSeen(node)) seen.push_back(node);
+    });
+    std::reverse(seen.begin(), seen.end());
+    std::stable_sort(seen.begin(), seen.end(), [](const lumen::Node* a, const lumen::Node* b) {
+        return a->getGlobalZOrder() > b->getGlobalZOrder();
+    });
+    return seen;
 }
 
 std::vector<lumen::Node*> Harness::findByClassName(const std::string& className) const {
@@ -245,6 +280,40 @@ bool Harness::isShown(const lumen::Node* node) {
     for (; node; node = node->getParent())
         if (!node->isVisible()) return false;
     return true;
+}
+
+lumen::Rect Harness::viewBox() {
+    const lumen::View* view = lumen::Director::getInstance()->getView();
+    if (!view) return lumen::Rect::ZERO;
+    const lumen::Size frame = view->getFrameSize();
+    // Pixels count from the top-left corner, points from the bottom-left one.
+    const lumen::Vec2 low = view->convertPixelsToPoints(lumen::Vec2(0.f, frame.height));
+    const lumen::Vec2 high = view->convertPixelsToPoints(lumen::Vec2(frame.width, 0.f));
+    return lumen::Rect(low, lumen::Size(high.x - low.x, high.y - low.y));
+}
+
+bool Harness::isInView(const lumen::Vec2& point) {
+    const lumen::Rect view = viewBox();
+    return view.size.width > 0.f && view.containsPoint(point);
+}
+
+lumen::Rect Harness::seenBox(const lumen::Node* node) {
+    const lumen::Rect box = worldBox(node);
+    const lumen::Rect view = viewBox();
+    const float left = std::max(box.getMinX(), view.getMinX());
+    const float right = std::min(box.getMaxX(), view.getMaxX());
+    const float bottom = std::max(box.getMinY(), view.getMinY());
+    const float top = std::min(box.getMaxY(), view.getMaxY());
+    if (!(left < right && bottom < top)) return lumen::Rect::ZERO;
+    return lumen::Rect(left, bottom, right - left, top - bottom);
+}
+
+// Drawing multiplies opacities down the tree only where a parent cascades, as the displayed
+// opacity does.
+bool Harness::isSeen(const lumen::Node* node) {
+    if (!isShown(node) || node->getDisplayedOpacity() == 0) return false;
+    const lumen::Rect part = seenBox(node);
+    return part.size.width > 0.f && part.size.height > 0.f;
 }
 
 void Harness::accelerometer(float x, float y, float z) {

@@ -51,21 +51,24 @@ public:
     bool runUntil(const std::function<bool()>& predicate, float maxSeconds);
     double now() const;
 
+    // Fingers 0 and 1 are kept track of (a script plays with those two).
+    static constexpr int kFingers = 2;
+
     // Touches at design points (y up).
     void press(const lumen::Vec2& point, int id = 0);
     void move(const lumen::Vec2& point, int id = 0);
     void release(const lumen::Vec2& point, int id = 0);
     void cancel(const lumen::Vec2& point, int id = 0);
     // Press and release at one point, one frame apart.
-    void tap(const lumen::Vec2& point);
+    void tap(const lumen::Vec2& point, int id = 0);
     // Press at from, move along a straight line over the time (one move per frame), release
     // at to.
-    void drag(const lumen::Vec2& from, const lumen::Vec2& to, float seconds);
+    void drag(const lumen::Vec2& from, const lumen::Vec2& to, float seconds, int id = 0);
     // Press, the finger still for the time, release at the same point.
-    void hold(const lumen::Vec2& point, float seconds);
-    // Where the first finger (id 0) is while it is down.
-    bool isFingerDown() const { return fingerDown_; }
-    lumen::Vec2 fingerLocation() const { return finger_; }
+    void hold(const lumen::Vec2& point, float seconds, int id = 0);
+    // Where finger 0 or 1 is while it is down.
+    bool isFingerDown(int id = 0) const;
+    lumen::Vec2 fingerLocation(int id = 0) const;
     // Taps the centre of the node's world bounding box; false for a null node.
     bool tapNode(const lumen::Node* node);
     // World bounding box of a node (its content rectangle through all its ancestors).
@@ -79,6 +82,7 @@ public:
     // Follows tags from the running scene: {1, 20} is the child tagged 20 of its child tagged 1.
     lumen::Node* findByTagPath(const std::vector<int>& tags) const;
     // Front-most (last in drawing order) visible node that shows the frame; null when none.
+    // Frame names match with or without ".png".
     lumen::Sprite* findByFrame(const std::string& frameName) const;
     // Every sprite showing the frame, shown or not, in drawing order.
     std::vector<lumen::Sprite*> findAllByFrame(const std::string& frameName) const;
@@ -95,8 +99,20 @@ public:
     // Every node of the running scene with the scene itself, in drawing order (children below 0
     // before their parent).
     void visitAll(const std::function<void(lumen::Node*)>& visitor) const;
-    // Visible through all its ancestors.
+    // Visible through all its ancestors (the flags alone; see isSeen for what a player sees).
     static bool isShown(const lumen::Node* node);
+    // The view in design points: the whole frame a finger can touch and a picture shows.
+    static lumen::Rect viewBox();
+    static bool isInView(const lumen::Vec2& point);
+    // What a player sees: shown, drawn with an opacity above 0 and some of its box inside the
+    // view.
+    static bool isSeen(const lumen::Node* node);
+    // The part of the node's world box inside the view (zero size when none).
+    static lumen::Rect seenBox(const lumen::Node* node);
+    // Front-most seen sprite showing the frame, named with or without ".png"; null when none.
+    lumen::Sprite* findSeenByFrame(const std::string& frameName) const;
+    // Every seen sprite and label, front-most first as touches meet them.
+    std::vector<lumen::Node*> seenSpritesAndLabels() const;
 
     void accelerometer(float x, float y, float z);
     void background();
@@ -109,13 +125,22 @@ public:
 
 private:
     void prepare();
+    // Of the frame's sprites that count, the front-most as touches see it.
+    lumen::Sprite* frontMost(const std::string& frameName,
+                             bool (*counts)(const lumen::Node*)) const;
     HarnessOptions options_;
     std::string dataDir_;
     bool ownsDataDir_ = false;
     bool launched_ = false;
-    bool fingerDown_ = false;
-    lumen::Vec2 finger_;
+    struct Finger {
+        bool down = false;
+        lumen::Vec2 location;
+    };
+    Finger fingers_[kFingers];
 };
+
+// The frame's name without a final ".png", as pictures show it.
+std::string frameStem(const std::string& frameName);
 
 // Where the build put the generated stand-in assets.
 std::string defaultAssetRoot();

@@ -25,31 +25,32 @@ void registerTimeAndTouchCommands(ScriptRunner& runner) {
                                h.step(static_cast<int>(v[0]));
                                return std::string();
                            });
-    runner.registerCommand({"tap X Y", {kNumber, kNumber}},
-                           [](Harness& h, const ScriptArgs&, const Numbers& v) {
-                               h.tap(point(v, 0));
+    ScriptFingers& fingers = runner.fingers();
+    runner.registerCommand({"finger N", {ArgKind::Flag}},
+                           [&fingers](Harness&, const ScriptArgs&, const Numbers& v) {
+                               fingers.choose(static_cast<int>(v[0]));
                                return std::string();
+                           });
+    runner.registerCommand({"tap X Y", {kNumber, kNumber}},
+                           [&fingers](Harness& h, const ScriptArgs&, const Numbers& v) {
+                               return fingers.tap(h, point(v, 0));
                            });
     runner.registerCommand({"press X Y", {kNumber, kNumber}},
-                           [](Harness& h, const ScriptArgs&, const Numbers& v) {
-                               h.press(point(v, 0));
-                               return std::string();
+                           [&runner](Harness& h, const ScriptArgs&, const Numbers& v) {
+                               return runner.fingers().press(h, point(v, 0), runner.currentLine());
                            });
     runner.registerCommand({"move X Y", {kNumber, kNumber}},
-                           [](Harness& h, const ScriptArgs&, const Numbers& v) {
-                               h.move(point(v, 0));
-                               return std::string();
+                           [&fingers](Harness& h, const ScriptArgs&, const Numbers& v) {
+                               return fingers.move(h, point(v, 0));
                            });
     runner.registerCommand({"release X Y", {kNumber, kNumber}},
-                           [](Harness& h, const ScriptArgs&, const Numbers& v) {
-                               h.release(point(v, 0));
-                               return std::string();
+                           [&fingers](Harness& h, const ScriptArgs&, const Numbers& v) {
+                               return fingers.release(h, point(v, 0));
                            });
     runner.registerCommand(
         {"drag X1 Y1 X2 Y2 S", {kNumber, kNumber, kNumber, kNumber, ArgKind::Seconds}},
-        [](Harness& h, const ScriptArgs&, const Numbers& v) {
-            h.drag(point(v, 0), point(v, 2), v[4]);
-            return std::string();
+        [&fingers](Harness& h, const ScriptArgs&, const Numbers& v) {
+            return fingers.drag(h, point(v, 0), point(v, 2), v[4]);
         });
     runner.registerCommand({"accel X Y Z", {kNumber, kNumber, kNumber}},
                            [](Harness& h, const ScriptArgs&, const Numbers& v) {

@@ -1,6 +1,7 @@
 #include "Quoted.h"
 
 #include <cstdio>
+#include <string>
 
 namespace host {
 
@@ -61,7 +62,10 @@ std::string escapedByte(unsigned char c) {
 
 std::string quoted(const std::string& text) {
     std::string out = "'";
-    for (size_t i = 0; i < text.size();) {
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++characters) {
+        if (characters == kMaxQuotedCharacters)
+            return out + "'... (" + std::to_string(text.size()) + " bytes in all)";
         const size_t length = printableSequence(text, i);
         if (length > 0) {
             out.append(text, i, length);

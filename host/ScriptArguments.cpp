@@ -35,7 +35,9 @@ std::string judge(ArgKind kind, const std::string& word, const std::string& arg,
         return "";
     }
     if (!parseScriptNumber(arg, value)) return ", " + quoted(arg) + " is not a number";
-    if (kind == ArgKind::Seconds) {
+    if (kind == ArgKind::Level) {
+        if (value < 0.f) return " with a " + word + " of 0 or more";
+    } else if (kind == ArgKind::Seconds) {
         if (value < 0.f) return " with a time of 0 or more";
         if (value > kMaxScriptSeconds)
             return " with a time of at most " + bound(kMaxScriptSeconds) + " s (one day)";
@@ -46,6 +48,27 @@ std::string judge(ArgKind kind, const std::string& word, const std::string& arg,
             return " with " + word + " at most " + bound(kMaxScriptFrames) + " (one day of frames)";
     }
     return "";
+}
+
+size_t skipDigits(const std::string& text, size_t i) {
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i;
+}
+
+bool isDecimal(const std::string& text) {
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const size_t whole = skipDigits(text, i);
+    size_t end = whole;
+    if (end < text.size() && text[end] == '.') end = skipDigits(text, end + 1);
+    if (end - i == (end > whole ? 1u : 0u)) return false;  // no digit at all
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        end = skipDigits(text, exponent);
+        if (end == exponent) return false;
+    }
+    return end == text.size();
 }
 
 }  // namespace
@@ -66,7 +89,7 @@ std::string checkArguments(const ScriptSignature& signature, const ScriptArgs& a
 }
 
 bool parseScriptNumber(const std::string& text, float& value) {
-    if (text.empty()) return false;
+    if (!isDecimal(text)) return false;
     char* end = nullptr;
     value = strtof(text.c_str(), &end);
     return *end == '\0' && std::isfinite(value);

@@ -9,7 +9,8 @@ namespace host {
 using ScriptArgs = std::vector<std::string>;
 
 enum class ArgKind {
-    Number,   // any finite number
+    Number,   // any finite decimal number
+    Level,    // a decimal number of 0 or more
     Seconds,  // game time, 0 up to one day
     Frames,   // a whole count of frames, 0 up to one day of them
     Word,     // any word (a frame name, a key)
@@ -31,6 +32,8 @@ constexpr float kMaxScriptFrames = 86400.f * 60.f;
 std::string checkArguments(const ScriptSignature& signature, const ScriptArgs& args,
                            std::vector<float>& numbers);
 
+// A decimal number: sign, digits with a point, an exponent ("-1.5", ".5", "1e9"); no hex, no inf
+// or nan.
 bool parseScriptNumber(const std::string& text, float& value);
 
 // Undoes the escapes of a text argument; false on an unknown escape or a lone backslash.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -75,8 +76,10 @@ void ScriptRunner::registerCommand(const ScriptSignature& signature, TypedHandle
 }
 
 bool ScriptRunner::parse(const std::string& scriptText, std::vector<Line>& lines,
-                         std::string& error) const {
-    std::istringstream in(scriptText);
+                         ScriptFailure& failure) const {
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = scriptText.compare(0, byteOrderMark.size(), byteOrderMark) == 0;
+    std::istringstream in(marked ? scriptText.substr(byteOrderMark.size()) : scriptText);
     std::string raw;
     for (int number = 1; std::getline(in, raw); ++number) {
         std::string rest = withoutComment(raw);
@@ -85,7 +88,7 @@ bool ScriptRunner::parse(const std::string& scriptText, std::vector<Line>& lines
         line.name = takeWord(rest);
         if (line.name.empty()) continue;
         const auto fail = [&](const std::string& message) {
-            error = "line " + std::to_string(number) + ": " + message;
+            failure = ScriptFailure{number, message, false, 0.0};
             return false;
         };
         const auto command = commands_.find(line.name);
@@ -111,20 +114,43 @@ bool ScriptRunner::parse(const std::string& scriptText, std::vector<Line>& lines
     return true;
 }
 
-bool ScriptRunner::check(const std::string& scriptText, std::string& error) const {
+bool ScriptRunner::fail(ScriptFailure failure, std::string& error) {
+    error = "line " + std::to_string(failure.line) + ": " + failure.message;
+    failure_ = std::move(failure);
+    return false;
+}
+
+bool ScriptRunner::check(const std::string& scriptText, std::string& error) {
     std::vector<Line> lines;
-    return parse(scriptText, lines, error);
+    ScriptFailure failure;
+    return parse(scriptText, lines, failure) || fail(failure, error);
 }
 
 bool ScriptRunner::run(const std::string& scriptText, std::string& error) {
+    return play(scriptText, true, error);
+}
+
+bool ScriptRunner::runPart(const std::string& scriptText, std::string& error) {
+    return play(scriptText, false, error);
+}
+
+bool ScriptRunner::play(const std::string& scriptText, bool wholeScript, std::string& error) {
     std::vector<Line> lines;
-    if (!parse(scriptText, lines, error)) return false;
+    ScriptFailure failure;
+    if (!parse(scriptText, lines, failure)) return fail(failure, error);
+    if (wholeScript) fingers_.choose(0);
     for (const Line& line : lines) {
+        currentLine_ = line.number;
         const std::string message = commands_.at(line.name).handler(harness_, line.args);
-        if (!message.empty()) {
-            error = "line " + std::to_string(line.number) + ": " + message;
-            return false;
-        }
+        if (!message.empty())
+            return fail(ScriptFailure{line.number, message, true, harness_.now()}, error);
+    }
+    int finger = 0;
+    const int pressLine = wholeScript ? fingers_.lineOfFingerStillDown(harness_, finger) : 0;
+    if (pressLine > 0) {
+        const std::string message =
+            "finger " + std::to_string(finger) + " is still down when the script ends (release it)";
+        return fail(ScriptFailure{pressLine, message, true, harness_.now()}, error);
     }
     return true;
 }
@@ -132,6 +158,14 @@ bool ScriptRunner::run(const std::string& scriptText, std::string& error) {
 bool ScriptRunner::runFile(const std::string& path, std::string& error) {
     std::string text;
     return readScriptFile(path, text, error) && run(text, error);
+}
+
+std::string describeFailure(const std::string& file, const ScriptFailure& failure) {
+    std::string text = file + ":" + std::to_string(failure.line) + ": " + failure.message;
+    if (!failure.played) return text;
+    char time[64];
+    snprintf(time, sizeof time, " (at %.3f s of game time)", failure.gameSeconds);
+    return text + time;
 }
 
 bool readScriptFile(const std::string& path, std::string& text, std::string& error) {

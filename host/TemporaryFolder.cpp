@@ -20,8 +20,7 @@ void removeFolder(const std::string& path) {
 sigset_t stopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
+    for (const int stop : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&signals, stop);
     return signals;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with this object and, once asked,
-// also when the program is stopped by SIGINT or SIGTERM.
+// also when the program is stopped by SIGHUP, SIGINT, SIGQUIT or SIGTERM.
 #include <string>
 
 namespace host {

@@ -7,8 +7,12 @@ namespace host {
 std::string traceLine(double seconds, const std::string& kind, const std::string& detail) {
     char time[32];
     snprintf(time, sizeof time, "%.3f ", seconds);
-    std::string line = time + kind + " ";
-    for (char c : detail) {
+    return time + kind + " " + traceText(detail) + "\n";
+}
+
+std::string traceText(const std::string& text) {
+    std::string line;
+    for (char c : text) {
         if (c == '\n')
             line += "\\n";
         else if (c == '\r')
@@ -18,7 +22,7 @@ std::string traceLine(double seconds, const std::string& kind, const std::string
         else
             line += c;
     }
-    return line + "\n";
+    return line;
 }
 
 }  // namespace host

@@ -38,27 +38,31 @@ struct Arguments {
 void printUsage(FILE* out) {
     fputs(
         "usage: morrowvane [--script FILE] [--data DIR] [--seed N|random] [--frames W H]\n"
-        "                  [--trace] [--capture-dir DIR] [--jvm-option OPT]... [--help]\n"
+        "                  [--trace] [--capture-dir DIR] [--jvm-option OPT]... [--help|-h]\n"
         "Runs the game headless and plays a script against it. Without --script it plays a\n"
         "short demo, always with the trace on.\n"
         "\n"
         "Options:\n"
         "  --script FILE      play the script FILE (the whole script is checked first)\n"
-        "  --data DIR         keep the stored settings in DIR (made when missing); without it a\n"
-        "                     temporary folder is used and removed at the end\n"
+        "  --data DIR         keep the stored settings in DIR (the folder is made when missing,\n"
+        "                     its parent must exist); without it a temporary folder is used and\n"
+        "                     removed at the end\n"
         "  --seed N|random    seed of the game's random numbers (default 1, so a script replays\n"
         "                     the same way; 'random' takes the clock, as a device does)\n"
         "  --frames W H       the view's size in whole pixels, 1 to 8192 (default 640 1136)\n"
         "  --trace            print the game's events with their game time (the first line\n"
         "                     says the seed)\n"
-        "  --capture-dir DIR  write a picture of every new screen into DIR\n"
+        "  --capture-dir DIR  write a picture of every new screen into DIR (made when missing,\n"
+        "                     its parent must exist), and failed-line-N.png when line N fails\n"
         "  --jvm-option OPT   pass OPT to the Java VM of the Java stand-ins (repeatable)\n"
-        "  --help             print this text\n"
+        "  --help, -h         print this text\n"
         "\n"
         "Script commands, one a line, at design points (320 wide, y up); '#' starts a comment\n"
-        "anywhere on a line, S is seconds of game time (at most one day), N a count of frames:\n"
+        "anywhere on a line, S is seconds of game time (at most one day), N a count of frames,\n"
+        "numbers are decimal:\n"
         "  wait S | frame N | tap X Y | press X Y | move X Y | release X Y\n"
-        "  drag X1 Y1 X2 Y2 S | accel X Y Z | background | foreground | capture FILE\n"
+        "  drag X1 Y1 X2 Y2 S | finger 0|1 | accel X Y Z | background | foreground\n"
+        "  capture FILE | shown\n"
         "  tap-frame NAME | drag-frame NAME DX DY S | drag-frame-to NAME TARGET S\n"
         "  hold-frame NAME S | press-frame NAME | release-here\n"
         "  connected 0|1 | video-type T | video-ready 0|1 | video-started 0|1\n"
@@ -66,18 +70,50 @@ void printUsage(FILE* out) {
         "Checks, each failing the script when it does not hold:\n"
         "  expect-frame NAME | expect-no-frame NAME | expect-scene NAME\n"
         "  expect-setting KEY VALUE | expect-text TEXT\n"
+        "  expect-trace TEXT | expect-no-trace TEXT\n"
         "  (VALUE and TEXT are the rest of the line; write \\n for a line break, \\# for #)\n"
-        "The frame commands act at the centre of the front-most visible node showing the frame.\n"
         "\n"
+        "A script sees what a player sees. A node is shown when it and its parents are visible,\n"
+        "it is drawn with an opacity above 0 and some of its box lies inside the view. The frame\n"
+        "commands act on the front-most shown node of the frame (NAME with or without .png), at\n"
+        "the centre of the part of its box inside the view. Touches land only inside the view;\n"
+        "a finger moves and lifts only while down, and is down at most once; a script must end\n"
+        "with every finger up. 'finger 0|1' chooses the finger of the touch commands after it\n"
+        "(0 at the start), so two fingers can be down at once. 'shown' writes every shown frame\n"
+        "and label to the trace, front-most first. expect-trace passes when a trace line since\n"
+        "the last expect-trace (or the start) contains TEXT; expect-no-trace when none does.\n"
+        "\n"
+        "java-callback fires a call of the Java side into the game: NAME is one of\n"
+        "  videoAdCompleted 0|1, hintNormCompleted 0|1, tweetCompleted 0|1,\n"
+        "  requestPermissionsResultExternalStorage 0|1, requestPermissionsResultMic 0|1,\n"
+        "  pushCloseEvent, windowSizeX, windowSizeY\n"
+        "A rewarded video starts when the game asks for it and the Java side can show it\n"
+        "(connected 1, video-type S, video-ready 1 and video-started 1, the defaults); it\n"
+        "completes when the script says 'java-callback videoAdCompleted 1' (0: closed before\n"
+        "its end), and the game answers 0.1 s of game time later.\n"
+        "\n"
+        "Errors read FILE:LINE: message (at T s of game time); a line found bad before the\n"
+        "script plays has no time.\n"
         "Exit codes: 0 done, 1 the script failed (its line and the reason on standard error),\n"
         "2 bad use (a bad option, a data folder, script or Java option that can not be used).\n"
+        "The game's own log lines on standard error start with 'log: '.\n"
         "\n"
         "Example:\n"
         "  morrowvane --trace --script walk.txt --capture-dir shots\n"
         "  with walk.txt:  wait 9.5\n"
         "                  tap-frame title_door.png\n"
         "                  wait 1   # the stage select slides in\n"
-        "                  expect-scene SelectLayer\n",
+        "                  expect-scene SelectLayer\n"
+        "  two fingers pinching apart:\n"
+        "                  press 150 300      # finger 0\n"
+        "                  finger 1\n"
+        "                  press 170 300\n"
+        "                  move 220 300       # finger 1 moves away from finger 0\n"
+        "                  finger 0\n"
+        "                  move 100 300\n"
+        "                  release-here\n"
+        "                  finger 1\n"
+        "                  release-here\n",
         out);
 }
 
@@ -129,7 +165,7 @@ bool parseArguments(int argc, char** argv, Arguments& args, std::string& problem
             args.frameWidth = static_cast<float>(width);
             args.frameHeight = static_cast<float>(height);
             i += 2;
-        } else if (option == "--help") {
+        } else if (option == "--help" || option == "-h") {
             args.help = true;
         } else if (option == "--trace") {
             args.trace = true;
@@ -152,10 +188,14 @@ uint32_t clockSeed() {
     return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
 
-void traceToStdout() {
-    lumen::Trace::setSink([](const std::string& kind, const std::string& detail) {
-        fputs(host::traceLine(lumen::Director::getInstance()->getTotalTime(), kind, detail).c_str(),
-              stdout);
+// Every trace line goes to the script's record (for expect-trace) and, when asked, to stdout.
+void traceInto(host::TraceRecord& record, bool print) {
+    lumen::Trace::setSink([&record, print](const std::string& kind, const std::string& detail) {
+        const std::string line =
+            host::traceLine(lumen::Director::getInstance()->getTotalTime(), kind, detail);
+        record.add(line.substr(0, line.size() - 1));
+        if (!print) return;
+        fputs(line.c_str(), stdout);
         fflush(stdout);
     });
 }
@@ -202,6 +242,35 @@ int badUse(const std::string& problem) {
     return kBadUse;
 }
 
+// The failed line in the form editors and CI annotate, and with pictures on, that moment's.
+int scriptFailed(const Arguments& args, const std::string& scriptName,
+                 const host::ScriptFailure& failure) {
+    fprintf(stderr, "%s\n", host::describeFailure(scriptName, failure).c_str());
+    if (failure.played && !args.captureDir.empty()) {
+        const std::string path =
+            args.captureDir + "/failed-line-" + std::to_string(failure.line) + ".png";
+        if (!lumen::renderSceneToPng(path))
+            fprintf(stderr, "morrowvane: could not capture %s\n", host::quoted(path).c_str());
+    }
+    return kScriptFailed;
+}
+
+// The script's name as it goes before ":LINE:" (escaped only where it holds odd bytes).
+std::string scriptNameOf(const std::string& path) {
+    const std::string shown = host::quoted(path);
+    return shown == "'" + path + "'" ? path : shown;
+}
+
+// Only the last folder is made: a typo in a parent's name must not grow a tree.
+std::string makeCaptureFolder(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return "";
+    std::filesystem::create_directory(path, error);
+    if (!error) return "";
+    return "--capture-dir " + host::quoted(path) + " can not be made: " + error.message() +
+           host::missingParent(path);
+}
+
 // Plays the script with the data folder; the exit code.
 int play(const Arguments& args, const std::string& scriptName, const std::string& script,
          const std::string& dataDir) {
@@ -210,7 +279,8 @@ int play(const Arguments& args, const std::string& scriptName, const std::string
     options.frameHeight = args.frameHeight;
     options.dataDir = dataDir;
     options.startJvm = javaStandinsBuilt();
-    // The JVM leaves SIGINT and SIGTERM to us (the temporary folder's clean-up).
+    // The JVM leaves SIGHUP, SIGINT, SIGQUIT and SIGTERM to us (the temporary folder's
+    // clean-up).
     options.jvmOptions = {"-Xrs"};
     options.jvmOptions.insert(options.jvmOptions.end(), args.jvmOptions.begin(),
                               args.jvmOptions.end());
@@ -223,22 +293,18 @@ int play(const Arguments& args, const std::string& scriptName, const std::string
     host::ScriptRunner runner(harness);
     host::registerDeviceCommands(runner);
     std::string error;
-    if (!runner.check(script, error)) {
-        fprintf(stderr, "morrowvane: %s%s\n", scriptName.c_str(), error.c_str());
-        return kScriptFailed;
-    }
+    if (!runner.check(script, error)) return scriptFailed(args, scriptName, runner.failure());
     const uint32_t seed = args.randomSeed ? clockSeed() : args.seed;
     lumen::SystemSeam::seedRandom(seed);
-    if (args.trace) traceToStdout();
+    traceInto(runner.traceRecord(), args.trace);
     lumen::Trace::emit("seed", std::to_string(seed));
     observeScenes(args.captureDir);
     harness.launch();
 
     const bool ok = runner.run(script, error);
+    const int status = ok ? kDone : scriptFailed(args, scriptName, runner.failure());
     lumen::Trace::setSink(nullptr);
-    if (ok) return kDone;
-    fprintf(stderr, "morrowvane: %s%s\n", scriptName.c_str(), error.c_str());
-    return kScriptFailed;
+    return status;
 }
 
 }  // namespace
@@ -256,19 +322,16 @@ int main(int argc, char** argv) {
     }
 
     std::string script = demoScript();
-    std::string scriptName;
+    std::string scriptName = "demo";
     if (args.script.empty()) {
         args.trace = true;
     } else {
         if (!host::readScriptFile(args.script, script, problem)) return badUse(problem);
-        scriptName = host::quoted(args.script) + ": ";
+        scriptName = scriptNameOf(args.script);
     }
     if (!args.captureDir.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(args.captureDir, error);
-        if (error)
-            return badUse("--capture-dir " + host::quoted(args.captureDir) +
-                          " can not be made: " + error.message());
+        problem = makeCaptureFolder(args.captureDir);
+        if (!problem.empty()) return badUse(problem);
     }
     if (!args.dataDir.empty()) {
         problem = host::prepareDataFolder(args.dataDir);

@@ -205,7 +205,7 @@ TEST_F(Callbacks, OnlyTheWindowSizeQuotaAndTweetAnswersLogUnderTheBridgeTag) {
         bool value;
         std::string log;
     };
-    const std::string tag = "NativeInterface: ";
+    const std::string tag = "log: NativeInterface: ";
     const std::vector<Case> cases = {
         {"windowSizeX", false, tag + "windowSizeX\n" + tag + "windowSizeX 320.000000\n"},
         {"windowSizeY", false, tag + "windowSizeY\n" + tag + "windowSizeY 568.500000\n"},

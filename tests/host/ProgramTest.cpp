@@ -68,12 +68,17 @@ TEST_F(ProgramTest, TracePrintsTimedEventsAndTheFirstScene) {
 TEST_F(ProgramTest, ScriptErrorsAndBadArgumentsExitNonZero) {
     const Outcome unknown = runProgram("", "wait 0.1\nfly 1 2\ntap 1 1\n");
     EXPECT_EQ(unknown.status, 1);
-    EXPECT_NE(unknown.err.find("line 2: unknown command 'fly'"), std::string::npos) << unknown.err;
+    // Found before the game starts: no game time.
+    EXPECT_NE(unknown.err.find(folder + "/script.txt:2: unknown command 'fly'\n"),
+              std::string::npos)
+        << unknown.err;
 
     const Outcome missing = runProgram("", "tap-frame no_such_frame.png\n");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("line 1: no visible node shows frame 'no_such_frame.png'"),
-              std::string::npos)
+    EXPECT_TRUE(std::regex_search(
+        missing.err, std::regex("(^|\n)" + folder +
+                                "/script.txt:1: no node showing frame 'no_such_frame.png' is "
+                                "shown; .* \\(at 0\\.[0-9]{3} s of game time\\)\n")))
         << missing.err;
 
     const Outcome help = runProgram("--help", "");
@@ -107,7 +112,8 @@ TEST_F(ProgramTest, AScriptOfChecksPassesOrFailsAtItsLine) {
                                                        "expect-frame select_stage_1.png\n"
                                                        "expect-scene TitleLayer\nwait 1\n");
     EXPECT_EQ(failed.status, 1);
-    EXPECT_NE(failed.err.find("line 6: expected the scene 'TitleLayer', found 'SelectLayer'"),
+    EXPECT_NE(failed.err.find("script.txt:6: expected the scene 'TitleLayer', found 'SelectLayer' "
+                              "(at "),
               std::string::npos)
         << failed.err;
 }
@@ -159,6 +165,10 @@ TEST_F(ProgramTest, BadUseExitsTwoAtOnceWithTheReason) {
         {"--seed many" + ok, "--seed needs a whole number"},
         {"--jvm-option -Xno-such-option" + ok, "the Java VM refused its options"},
         {"--capture-dir '" + folder + "/file'" + ok, "can not be made"},
+        // A typo in a parent's name grows no tree.
+        {"--data '" + folder + "/typo/data'" + ok, "(its parent '" + folder + "/typo' is missing"},
+        {"--capture-dir '" + folder + "/typo/shots'" + ok,
+         "(its parent '" + folder + "/typo' is missing"},
         {"--script \"$(printf '\\001\\377')\"", "the script '\\x01\\xFF'"},
     };
     for (const auto& c : cases) {
@@ -167,6 +177,7 @@ TEST_F(ProgramTest, BadUseExitsTwoAtOnceWithTheReason) {
         EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << c.arguments << outcome.err;
         EXPECT_EQ(outcome.out.find("scene"), std::string::npos) << "the game never started";
     }
+    EXPECT_FALSE(std::filesystem::exists(folder + "/typo"));
 }
 
 TEST_F(ProgramTest, TheScriptIsCheckedBeforeTheGameStarts) {
@@ -174,7 +185,7 @@ TEST_F(ProgramTest, TheScriptIsCheckedBeforeTheGameStarts) {
     for (int line = 2; line < 200; ++line) script += "tap 10 10  # a tap\n";
     const Outcome outcome = runProgram("--trace", script + "frame 1e9\n");
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find("line 200: expected 'frame N' with N at most 5184000"),
+    EXPECT_NE(outcome.err.find("script.txt:200: expected 'frame N' with N at most 5184000"),
               std::string::npos)
         << outcome.err;
     EXPECT_EQ(outcome.out, "") << "nothing played";
@@ -185,14 +196,36 @@ TEST_F(ProgramTest, HelpLogsAndTheDemoTrace) {
     EXPECT_EQ(help.status, 0);
     for (const char* part :
          {"--seed N|random", "Exit codes: 0 done, 1 the script failed", "2 bad use",
-          "Example:", "drag-frame-to NAME TARGET S", "expect-text TEXT"})
+          "Example:", "drag-frame-to NAME TARGET S", "expect-text TEXT", "finger 0|1",
+          "expect-trace TEXT", "two fingers", "requestPermissionsResultExternalStorage 0|1",
+          "'java-callback videoAdCompleted 1'"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    EXPECT_EQ(runWith("-h").out, help.out);
 
     // The demo, with an option beside it: traced; the game's start-up log on standard error.
     const Outcome demo = runWith("--data '" + folder + "/data'");
     EXPECT_EQ(demo.status, 0) << demo.err;
     EXPECT_NE(demo.out.find("scene ClearLayer"), std::string::npos) << demo.out;
     EXPECT_NE(demo.err.find("windowSize 320"), std::string::npos) << demo.err;
+    EXPECT_TRUE(std::regex_search(demo.err, std::regex("(^|\n)log: windowSize 320")))
+        << "the game's own lines are marked: " << demo.err;
+}
+
+TEST_F(ProgramTest, AFailedLineLeavesAPictureOfThatMoment) {
+    const Outcome failed = runProgram("--capture-dir '" + folder + "/shots'",
+                                      "wait 1\n\nexpect-scene GameScene\nwait 1\n");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find("script.txt:3: expected the scene 'GameScene', found 'TitleLayer' "
+                              "(at 1.017 s of game time)\n"),
+              std::string::npos)
+        << failed.err;
+    const std::string picture = readFile(folder + "/shots/failed-line-3.png");
+    EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n");
+
+    // Lines found bad before playing leave none: nothing was shown yet.
+    std::filesystem::remove_all(folder + "/shots");
+    EXPECT_EQ(runProgram("--capture-dir '" + folder + "/shots'", "wait 1\nfly\n").status, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(folder + "/shots"));
 }
 
 // The temporary data folders left under tmp.
@@ -210,8 +243,11 @@ TEST_F(ProgramTest, TheTemporaryDataFolderGoesOnErrorsAndSignals) {
     EXPECT_EQ(runProgram("", "wait 1\n").status, 0);
     EXPECT_EQ(runProgram("", "tap-frame no_such_frame.png\n").status, 1);
     EXPECT_EQ(leftovers(tmp), std::vector<std::string>());
-    std::ofstream(folder + "/long.txt") << "wait 86400\n";
-    for (int signal : {SIGINT, SIGTERM}) {
+    // Idle frames are cheap: one day of game time passes in well under a second.
+    std::ofstream long_script(folder + "/long.txt");
+    for (int day = 0; day < 10000; ++day) long_script << "wait 86400\n";
+    long_script.close();
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
         std::string program = MORROWVANE_PROGRAM, scriptOption = "--script",
                     script = folder + "/long.txt";
         char* argv[] = {program.data(), scriptOption.data(), script.data(), nullptr};

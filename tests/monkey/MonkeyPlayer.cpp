@@ -1,29 +1,16 @@
 #include "MonkeyPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Harness.h"
 #include "ItemSprite.h"
 #include "ObjectSprite.h"
+#include "ScriptRunner.h"
 
 namespace monkey {
 
 namespace {
-
-// Every native callback of the Java side.
-const char* const kCallbacks[] = {"videoAdCompleted",
-                                  "hintNormCompleted",
-                                  "tweetCompleted",
-                                  "requestPermissionsResultExternalStorage",
-                                  "requestPermissionsResultMic",
-                                  "pushCloseEvent",
-                                  "windowSizeX",
-                                  "windowSizeY"};
-constexpr int kCallbackCount = sizeof kCallbacks / sizeof kCallbacks[0];
-
-bool takesValue(const std::string& callback) {
-    return callback != "pushCloseEvent" && callback != "windowSizeX" && callback != "windowSizeY";
-}
 
 std::string at(const char* command, const lumen::Vec2& p) {
     return std::string(command) + " " + number(p.x) + " " + number(p.y);
@@ -31,6 +18,12 @@ std::string at(const char* command, const lumen::Vec2& p) {
 
 bool onScreen(const lumen::Vec2& p, const lumen::Size& screen) {
     return p.x >= 0.f && p.y >= 0.f && p.x <= screen.width && p.y <= screen.height;
+}
+
+// A finger stays on the glass: the host refuses touches outside the view.
+lumen::Vec2 ontoScreen(const lumen::Vec2& p) {
+    const lumen::Size screen = lumen::Director::getInstance()->getVisibleSize();
+    return lumen::Vec2(std::clamp(p.x, 0.f, screen.width), std::clamp(p.y, 0.f, screen.height));
 }
 
 }  // namespace
@@ -119,8 +112,9 @@ std::string MonkeyPlayer::touchCommand() {
         // Pulls, flings and items dragged onto objects.
         const lumen::Vec2 from = aim();
         const lumen::Vec2 to =
-            chance(0.5) ? aim()
-                        : from + lumen::Vec2(between(-120.f, 120.f), between(-120.f, 120.f));
+            chance(0.5)
+                ? aim()
+                : ontoScreen(from + lumen::Vec2(between(-120.f, 120.f), between(-120.f, 120.f)));
         return "drag " + number(from.x) + " " + number(from.y) + " " + number(to.x) + " " +
                number(to.y) + " " + number(between(0.02f, 1.2f));
     }
@@ -134,10 +128,10 @@ std::string MonkeyPlayer::touchCommand() {
 std::string MonkeyPlayer::fingerDownCommand() {
     const int choice = upTo(10);
     if (choice < 4) {
-        const lumen::Vec2 p = chance(0.5)
-                                  ? harness_.fingerLocation() +
-                                        lumen::Vec2(between(-40.f, 40.f), between(-40.f, 40.f))
-                                  : aim();
+        const lumen::Vec2 p =
+            chance(0.5) ? ontoScreen(harness_.fingerLocation() +
+                                     lumen::Vec2(between(-40.f, 40.f), between(-40.f, 40.f)))
+                        : aim();
         return at("move", p);
     }
     if (choice < 7) return "wait " + number(between(0.02f, 3.5f));
@@ -183,8 +177,8 @@ std::string MonkeyPlayer::deviceCommand() {
 }
 
 std::string MonkeyPlayer::callbackCommand() {
-    const std::string name = kCallbacks[upTo(kCallbackCount)];
-    if (!takesValue(name)) return "java-callback " + name;
+    const std::string name = host::kJavaCallbacks[upTo(host::kJavaCallbackCount)];
+    if (!host::javaCallbackTakesValue(name)) return "java-callback " + name;
     return "java-callback " + name + (chance(0.6) ? " 1" : " 0");
 }
 

@@ -156,7 +156,7 @@ std::string MonkeyRun::play() {
     while (harness.now() < end) {
         const std::string command = player.nextCommand();
         remember(command);
-        if (!runner.run(command, error)) return failure("the command failed: " + error);
+        if (!runner.runPart(command, error)) return failure("the command failed: " + error);
         std::string problem = progress.check();
         if (problem.empty()) problem = answers.check();
         // After every command: a write held back shows only until the next one lands.
