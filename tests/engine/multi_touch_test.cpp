@@ -53,4 +53,31 @@ TEST_F(MultiTouchTest, SwallowedFingerStaysOutOfTheMoves) {
     EXPECT_EQ(log_, (Log{"began 2", "moved 2"}));
 }
 
+// Each finger a swallowing listener claimed is its own claim: none replaces another.
+TEST_F(MultiTouchTest, ASwallowingListenerThatClaimedTwoFingersHearsEachOfThem) {
+    Node* pad = Node::create();
+    scene_->addChild(pad);
+    auto* one = TouchOneByOneListener::create();
+    one->setSwallowTouches(true);
+    one->onTouchBegan = [](Touch*, Event*) { return true; };
+    one->onTouchMoved = [this](Touch* t, Event*) {
+        log_.push_back("pad moved " + std::to_string(t->getId()));
+    };
+    one->onTouchEnded = [this](Touch* t, Event*) {
+        log_.push_back("pad ended " + std::to_string(t->getId()));
+    };
+    hub()->addListenerWithSceneGraphPriority(one, pad);
+
+    hub()->dispatchTouchBegan(1, Vec2(10, 10));
+    hub()->dispatchTouchBegan(2, Vec2(20, 20));
+    hub()->dispatchTouchMoved(1, Vec2(11, 11));
+    hub()->dispatchTouchMoved(2, Vec2(21, 21));
+    hub()->dispatchTouchEnded(1, Vec2(11, 11));
+    hub()->dispatchTouchMoved(2, Vec2(22, 22));
+    hub()->dispatchTouchEnded(2, Vec2(22, 22));
+    EXPECT_EQ(log_,
+              (Log{"pad moved 1", "pad moved 2", "pad ended 1", "pad moved 2", "pad ended 2"}));
+    EXPECT_EQ(hub()->getActiveTouchCount(), 0u);
+}
+
 }  // namespace

@@ -279,6 +279,60 @@ TEST_F(TouchTest, TheOrderFollowsEveryChangeOfTheTreeAfterATouchHasUsedIt) {
     }
 }
 
+// A scene built in full before it is shown: its listeners joined in another order than it
+// draws, and neither the order nor the numbering kept for the scene before may serve it.
+TEST_F(TouchTest, AScenePreparedBeforeItIsShownIsAskedInItsDrawingOrder) {
+    Scene* next = Scene::create();
+    Node* back = Node::create();
+    next->addChild(back);
+    Node* front = Node::create();
+    next->addChild(front);
+    hub()->addListenerWithSceneGraphPriority(listener("back", false, false), back);
+    hub()->addListenerWithSceneGraphPriority(listener("front", false, false), front);
+    tap(0);  // orders the listeners while the empty scene runs
+    EXPECT_TRUE(log_.empty());
+    director()->replaceScene(next);
+    frames(1);
+    tap(1);
+    EXPECT_EQ(log_, (Log{"front began 1", "back began 1"}));
+}
+
+// The order kept between touches must not keep a listener that was removed and freed.
+TEST_F(TouchTest, AListenerRemovedBetweenTwoTouchesIsFreedAndNotAskedAgain) {
+    Node* node = Node::create();
+    scene_->addChild(node);
+    TouchOneByOneListener* gone = listener("gone", false, false);
+    hub()->addListenerWithSceneGraphPriority(gone, node);
+    touchable("stays", false, false);
+    frames(1);  // the hub alone holds the listener
+    tap(0);
+    const size_t live = RefCounted::getLiveCount();
+    hub()->removeListener(gone);
+    ASSERT_EQ(RefCounted::getLiveCount(), live - 1) << "a read of it is then a use after free";
+    log_.clear();
+    tap(1);
+    EXPECT_EQ(log_, (Log{"stays began 1"}));
+}
+
+// The claim belongs to the registration that made it: registered again, the listener hears the
+// next finger but nothing more of the one it claimed before.
+TEST_F(TouchTest, AListenerRegisteredAgainWhileItsFingerIsDownMissesTheRestOfThatFinger) {
+    Node* node = Node::create();
+    scene_->addChild(node);
+    TouchOneByOneListener* again = listener("again", true, true);
+    hub()->addListenerWithSceneGraphPriority(again, node);
+    hub()->dispatchTouchBegan(0, Vec2(5, 5));
+    again->retain();
+    hub()->removeListener(again);
+    hub()->addListenerWithSceneGraphPriority(again, node);
+    again->release();
+    hub()->dispatchTouchMoved(0, Vec2(6, 6));
+    hub()->dispatchTouchEnded(0, Vec2(6, 6));
+    tap(1);
+    EXPECT_EQ(log_, (Log{"again began 0", "again began 1", "again ended 1"}));
+    EXPECT_EQ(hub()->getActiveTouchCount(), 0u);
+}
+
 TEST_F(TouchTest, ANodeMayRemoveItselfFromItsOwnTouchCallback) {
     Node* node = Node::create();
     scene_->addChild(node);
