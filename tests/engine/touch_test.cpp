@@ -1,4 +1,6 @@
 // Touch, acceleration and custom-event delivery: claims, swallowing, priority and safety.
+#include <algorithm>
+
 #include "engine_fixture.h"
 
 using namespace lumen;
@@ -349,6 +351,69 @@ TEST_F(TouchTest, ANodeMayRemoveItselfFromItsOwnTouchCallback) {
     EXPECT_EQ(log_, (Log{"detached"}));
     EXPECT_EQ(scene_->getChildrenCount(), 0u);
     EXPECT_EQ(hub()->getListenerCount(), before - 1);
+}
+
+// Whichever callback removes its own node, the node goes only once that callback returns.
+TEST_F(TouchTest, ANodeRemovedByItsOwnCallbackGoesOnlyWhenTheCallbackReturns) {
+    struct Case {
+        const char* what;
+        std::function<EventListener*(const std::function<void()>& removeSelf)> listen;
+    };
+    auto claimingListener = [] {
+        auto* l = TouchOneByOneListener::create();
+        l->onTouchBegan = [](Touch*, Event*) { return true; };
+        return l;
+    };
+    const std::vector<Case> cases = {
+        {"began",
+         [&](const std::function<void()>& removeSelf) {
+             auto* l = claimingListener();
+             l->onTouchBegan = [removeSelf](Touch*, Event*) {
+                 removeSelf();
+                 return true;
+             };
+             return l;
+         }},
+        {"moved",
+         [&](const std::function<void()>& removeSelf) {
+             auto* l = claimingListener();
+             l->onTouchMoved = [removeSelf](Touch*, Event*) { removeSelf(); };
+             return l;
+         }},
+        {"all at once",
+         [](const std::function<void()>& removeSelf) {
+             auto* l = TouchAllAtOnceListener::create();
+             l->onTouchesEnded = [removeSelf](const std::vector<Touch*>&, Event*) { removeSelf(); };
+             return l;
+         }},
+        {"custom event",
+         [](const std::function<void()>& removeSelf) {
+             return CustomEventListener::create("tapped",
+                                                [removeSelf](CustomEvent*) { removeSelf(); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        NodeProbe* node = NodeProbe::create("node", &log);
+        scene_->addChild(node);
+        frames(1);  // the scene alone holds it
+        const std::function<void()> removeSelf = [&] {
+            log.push_back("removing");
+            node->removeFromParent();
+            log.push_back("returning");
+        };
+        hub()->addListenerWithSceneGraphPriority(c.listen(removeSelf), node);
+        hub()->dispatchTouchBegan(0, Vec2(5, 5));
+        hub()->dispatchTouchMoved(0, Vec2(6, 6));
+        hub()->dispatchTouchEnded(0, Vec2(6, 6));
+        hub()->dispatchCustomEvent("tapped");
+        const auto at = [&](const char* line) {
+            return std::find(log.begin(), log.end(), line) - log.begin();
+        };
+        ASSERT_LT(at("~node"), static_cast<long>(log.size()));
+        EXPECT_LT(at("returning"), at("~node"));
+    }
 }
 
 TEST_F(TouchTest, ListenersFollowTheirNodeThroughReparentingAndGoWithCleanup) {
