@@ -316,6 +316,23 @@ TEST_F(TouchTest, AListenerRemovedBetweenTwoTouchesIsFreedAndNotAskedAgain) {
     EXPECT_EQ(log_, (Log{"stays began 1"}));
 }
 
+// A claimer removed while its finger is down hears nothing more of it, and is freed once the
+// finger is over.
+TEST_F(TouchTest, AClaimerRemovedWhileItsFingerIsDownGoesWhenTheFingerEnds) {
+    Node* node = Node::create();
+    scene_->addChild(node);
+    TouchOneByOneListener* gone = listener("gone", true, true);
+    hub()->addListenerWithSceneGraphPriority(gone, node);
+    frames(1);  // the hub alone holds the listener
+    const size_t live = RefCounted::getLiveCount();
+    hub()->dispatchTouchBegan(0, Vec2(5, 5));
+    hub()->removeListener(gone);
+    hub()->dispatchTouchMoved(0, Vec2(6, 6));
+    hub()->dispatchTouchEnded(0, Vec2(6, 6));
+    EXPECT_EQ(log_, (Log{"gone began 0"}));
+    EXPECT_EQ(RefCounted::getLiveCount(), live - 1);
+}
+
 // The claim belongs to the registration that made it: registered again, the listener hears the
 // next finger but nothing more of the one it claimed before.
 TEST_F(TouchTest, AListenerRegisteredAgainWhileItsFingerIsDownMissesTheRestOfThatFinger) {
