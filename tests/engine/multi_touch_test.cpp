@@ -24,6 +24,15 @@ protected:
         all->onTouchesEnded = note("ended");
         hub()->addListenerWithFixedPriority(all, 1);
     }
+    // A swallowing one-by-one listener on a node of the scene.
+    TouchOneByOneListener* swallowingListener() {
+        Node* node = Node::create();
+        scene_->addChild(node);
+        auto* one = TouchOneByOneListener::create();
+        one->setSwallowTouches(true);
+        hub()->addListenerWithSceneGraphPriority(one, node);
+        return one;
+    }
     Scene* scene_ = nullptr;
     Log log_;
 };
@@ -39,12 +48,8 @@ TEST_F(MultiTouchTest, MoveListsEveryFingerDownInTheOrderTheyCameDown) {
 }
 
 TEST_F(MultiTouchTest, SwallowedFingerStaysOutOfTheMoves) {
-    Node* button = Node::create();
-    scene_->addChild(button);
-    auto* one = TouchOneByOneListener::create();
-    one->setSwallowTouches(true);
+    TouchOneByOneListener* one = swallowingListener();
     one->onTouchBegan = [](Touch* t, Event*) { return t->getId() == 1; };
-    hub()->addListenerWithSceneGraphPriority(one, button);
 
     hub()->dispatchTouchBegan(1, Vec2(10, 10));
     hub()->dispatchTouchBegan(2, Vec2(20, 20));
@@ -55,10 +60,7 @@ TEST_F(MultiTouchTest, SwallowedFingerStaysOutOfTheMoves) {
 
 // Each finger a swallowing listener claimed is its own claim: none replaces another.
 TEST_F(MultiTouchTest, ASwallowingListenerThatClaimedTwoFingersHearsEachOfThem) {
-    Node* pad = Node::create();
-    scene_->addChild(pad);
-    auto* one = TouchOneByOneListener::create();
-    one->setSwallowTouches(true);
+    TouchOneByOneListener* one = swallowingListener();
     one->onTouchBegan = [](Touch*, Event*) { return true; };
     one->onTouchMoved = [this](Touch* t, Event*) {
         log_.push_back("pad moved " + std::to_string(t->getId()));
@@ -66,7 +68,6 @@ TEST_F(MultiTouchTest, ASwallowingListenerThatClaimedTwoFingersHearsEachOfThem) 
     one->onTouchEnded = [this](Touch* t, Event*) {
         log_.push_back("pad ended " + std::to_string(t->getId()));
     };
-    hub()->addListenerWithSceneGraphPriority(one, pad);
 
     hub()->dispatchTouchBegan(1, Vec2(10, 10));
     hub()->dispatchTouchBegan(2, Vec2(20, 20));

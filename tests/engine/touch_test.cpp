@@ -22,6 +22,14 @@ protected:
         hub()->addListenerWithSceneGraphPriority(listener(name, claims, swallows), node);
         return node;
     }
+    // As touchable, on a new node of the scene, answering the listener.
+    TouchOneByOneListener* touchableListener(const std::string& name, bool claims, bool swallows) {
+        TouchOneByOneListener* l = listener(name, claims, swallows);
+        Node* node = Node::create();
+        scene_->addChild(node);
+        hub()->addListenerWithSceneGraphPriority(l, node);
+        return l;
+    }
     TouchOneByOneListener* listener(const std::string& name, bool claims, bool swallows) {
         auto* l = TouchOneByOneListener::create();
         l->setSwallowTouches(swallows);
@@ -301,10 +309,7 @@ TEST_F(TouchTest, AScenePreparedBeforeItIsShownIsAskedInItsDrawingOrder) {
 
 // The order kept between touches must not keep a listener that was removed and freed.
 TEST_F(TouchTest, AListenerRemovedBetweenTwoTouchesIsFreedAndNotAskedAgain) {
-    Node* node = Node::create();
-    scene_->addChild(node);
-    TouchOneByOneListener* gone = listener("gone", false, false);
-    hub()->addListenerWithSceneGraphPriority(gone, node);
+    TouchOneByOneListener* gone = touchableListener("gone", false, false);
     touchable("stays", false, false);
     frames(1);  // the hub alone holds the listener
     tap(0);
@@ -319,10 +324,7 @@ TEST_F(TouchTest, AListenerRemovedBetweenTwoTouchesIsFreedAndNotAskedAgain) {
 // A claimer removed while its finger is down hears nothing more of it, and is freed once the
 // finger is over.
 TEST_F(TouchTest, AClaimerRemovedWhileItsFingerIsDownGoesWhenTheFingerEnds) {
-    Node* node = Node::create();
-    scene_->addChild(node);
-    TouchOneByOneListener* gone = listener("gone", true, true);
-    hub()->addListenerWithSceneGraphPriority(gone, node);
+    TouchOneByOneListener* gone = touchableListener("gone", true, true);
     frames(1);  // the hub alone holds the listener
     const size_t live = RefCounted::getLiveCount();
     hub()->dispatchTouchBegan(0, Vec2(5, 5));
@@ -336,14 +338,11 @@ TEST_F(TouchTest, AClaimerRemovedWhileItsFingerIsDownGoesWhenTheFingerEnds) {
 // The claim belongs to the registration that made it: registered again, the listener hears the
 // next finger but nothing more of the one it claimed before.
 TEST_F(TouchTest, AListenerRegisteredAgainWhileItsFingerIsDownMissesTheRestOfThatFinger) {
-    Node* node = Node::create();
-    scene_->addChild(node);
-    TouchOneByOneListener* again = listener("again", true, true);
-    hub()->addListenerWithSceneGraphPriority(again, node);
+    TouchOneByOneListener* again = touchableListener("again", true, true);
     hub()->dispatchTouchBegan(0, Vec2(5, 5));
     again->retain();
     hub()->removeListener(again);
-    hub()->addListenerWithSceneGraphPriority(again, node);
+    hub()->addListenerWithSceneGraphPriority(again, again->getNode());
     again->release();
     hub()->dispatchTouchMoved(0, Vec2(6, 6));
     hub()->dispatchTouchEnded(0, Vec2(6, 6));
