@@ -7,7 +7,6 @@
 #include "Log.h"
 #include "Node.h"
 #include "Scene.h"
-#include "Touch.h"
 
 namespace lumen {
 
@@ -153,6 +152,7 @@ void EventHub::resumeListenersForNode(Node* node) {
 // Nothing is held up front: a node can only go after it stops running, and then
 // holdWhileCalledBack takes the reference.
 void EventHub::enterCallback(const EventListener* listener) {
+    // Filled in place: copying in a temporary stalled on every listener of a touch.
     Caller& caller = callers_.emplace_back();
     caller.node = listener->node_;
     caller.held = false;
@@ -354,7 +354,7 @@ bool EventHub::askOneByOne(Finger& finger, Event& event) {
 }
 
 void EventHub::tellClaimers(int phase, Finger& finger, Event& event) {
-    // By index: a callback's own dispatches may not add to this finger, but stay safe if so.
+    // By index, so that a claim added meanwhile could not leave a dangling reference here.
     for (size_t i = 0; i < finger.claimers.size(); ++i) {
         const Entry claim = finger.claimers[i];
         if (!isCurrent(claim) || !canReceive(claim.listener)) continue;
