@@ -7,7 +7,6 @@
 #include "Log.h"
 #include "Node.h"
 #include "Scene.h"
-#include "Touch.h"
 
 namespace lumen {
 
@@ -21,21 +20,11 @@ int group(const EventListener* l) {
 }
 
 size_t kindIndex(EventListener::Kind kind) { return static_cast<size_t>(kind); }
-
-// Keeps the listener's node alive through a callback that may remove it.
-template <class F>
-auto withNodeHeld(EventListener* listener, F&& call) {
-    Node* node = listener->getNode();
-    if (node) node->retain();
-    struct Release {
-        Node* node;
-        ~Release() {
-            if (node) node->release();
-        }
-    } hold{node};
-    return call();
-}
 }  // namespace
+
+EventHub::Finger::~Finger() {
+    for (const Entry& claim : claimers) claim.listener->release();
+}
 
 EventHub::~EventHub() {
     touches_.clear();
@@ -65,8 +54,6 @@ void EventHub::addListenerWithFixedPriority(EventListener* listener, int priorit
 }
 
 void EventHub::registerListener(EventListener* listener, Node* node, int priority) {
-    if (listener->kind_ == EventListener::Kind::TOUCH_ONE_BY_ONE)
-        static_cast<TouchOneByOneListener*>(listener)->claimed_.clear();
     listener->node_ = node;
     listener->fixedPriority_ = priority;
     listener->registered_ = true;
@@ -160,6 +147,29 @@ void EventHub::resumeListenersForNode(Node* node) {
     const auto found = byNode_.find(node);
     if (found == byNode_.end()) return;
     for (EventListener* l : found->second) l->paused_ = false;
+}
+
+// Nothing is held up front: a node can only go after it stops running, and then
+// holdWhileCalledBack takes the reference.
+void EventHub::enterCallback(const EventListener* listener) {
+    // Filled in place: copying in a temporary stalled on every listener of a touch.
+    Caller& caller = callers_.emplace_back();
+    caller.node = listener->node_;
+    caller.held = false;
+}
+
+void EventHub::leaveCallback() {
+    const Caller caller = callers_.back();
+    callers_.pop_back();
+    if (caller.held) caller.node->release();
+}
+
+void EventHub::holdWhileCalledBack(Node* node) {
+    for (Caller& caller : callers_) {
+        if (caller.node != node || caller.held) continue;
+        node->retain();
+        caller.held = true;
+    }
 }
 
 void EventHub::flushPending() {
@@ -256,8 +266,8 @@ void EventHub::setTouchEnabled(bool enabled) {
 
 void EventHub::cancelActiveTouches() {
     std::vector<std::pair<int, Vec2>> down;
-    for (const ActiveTouch& t : touches_)
-        down.emplace_back(t.touch->getId(), t.touch->getLocation());
+    for (const std::shared_ptr<Finger>& f : touches_)
+        down.emplace_back(f->touch.getId(), f->touch.getLocation());
     for (const auto& [id, location] : down) dispatchTouchPhase(kCancelled, id, location);
 }
 
@@ -274,105 +284,122 @@ void EventHub::dispatchTouchCancelled(int id, const Vec2& location) {
     dispatchTouchPhase(kCancelled, id, location);
 }
 
-std::vector<EventHub::ActiveTouch>::iterator EventHub::findTouch(int id) {
-    return std::find_if(touches_.begin(), touches_.end(),
-                        [id](const ActiveTouch& t) { return t.touch->getId() == id; });
+std::shared_ptr<EventHub::Finger> EventHub::findFinger(int id) const {
+    for (const std::shared_ptr<Finger>& f : touches_)
+        if (f->touch.getId() == id) return f;
+    return nullptr;
+}
+
+void EventHub::liftFinger(Finger& finger) {
+    finger.down = false;
+    const auto it = std::find_if(touches_.begin(), touches_.end(),
+                                 [&finger](const auto& f) { return f.get() == &finger; });
+    if (it != touches_.end()) touches_.erase(it);
 }
 
 // A callback may end the finger (turning touch off, ending or cancelling it, beginning it
 // again): the phase then stops there, since the touch it delivers is over.
 void EventHub::dispatchTouchPhase(int phase, int id, const Vec2& location) {
     if (!touchEnabled_) return;
-    auto active = findTouch(id);
+    std::shared_ptr<Finger> finger = findFinger(id);
     if (phase == kBegan) {
         // A finger that begins again without ending: the old touch is cancelled first.
-        if (active != touches_.end())
-            dispatchTouchPhase(kCancelled, id, active->touch->getLocation());
+        if (finger) dispatchTouchPhase(kCancelled, id, finger->touch.getLocation());
         if (!touchEnabled_) return;
-        touches_.push_back({std::make_shared<Touch>(id, location), false});
-        active = touches_.end() - 1;
+        finger = std::make_shared<Finger>(id, location);
+        touches_.push_back(finger);
     } else {
-        if (active == touches_.end()) return;  // never began (or began while touch was off)
-        active->touch->moveTo(location);
+        if (!finger) return;  // never began (or began while touch was off)
+        finger->touch.moveTo(location);
     }
-    const std::shared_ptr<Touch> touch = active->touch;
-    bool swallowed = phase == kBegan ? false : active->swallowed;
-    const bool ends = phase == kEnded || phase == kCancelled;
-    auto stillDown = [this, id, &touch] {
-        const auto it = findTouch(id);
-        return it != touches_.end() && it->touch == touch;
-    };
 
     ++dispatchDepth_;
     Event event(Event::Type::TOUCH);
-    bool over = false;
-    const Ordered oneByOne = orderedListeners(EventListener::Kind::TOUCH_ONE_BY_ONE);
-    for (const Entry& entry : *oneByOne) {
-        if (!isCurrent(entry)) continue;
-        EventListener* l = entry.listener;
-        auto* one = static_cast<TouchOneByOneListener*>(l);
-        const auto claim = std::find(one->claimed_.begin(), one->claimed_.end(), id);
-        if (phase != kBegan && claim == one->claimed_.end()) continue;
-        if (ends) one->claimed_.erase(claim);
-        if (!canReceive(l)) continue;
-        if (phase == kBegan) {
-            if (!one->onTouchBegan) continue;
-            const bool claimed =
-                withNodeHeld(l, [&] { return one->onTouchBegan(touch.get(), &event); });
-            over = !stillDown();
-            if (over) break;
-            if (claimed && isCurrent(entry)) {
-                one->claimed_.push_back(id);
-                if (one->swallow_) {
-                    swallowed = true;
-                    break;
-                }
-            }
-        } else {
-            const auto& handler = phase == kMoved   ? one->onTouchMoved
-                                  : phase == kEnded ? one->onTouchEnded
-                                                    : one->onTouchCancelled;
-            if (handler) withNodeHeld(l, [&] { handler(touch.get(), &event); });
-            over = !stillDown();
-            if (over) break;
-        }
-        if (event.isStopped()) break;
-    }
-    if (!over && !swallowed && !event.isStopped()) {
-        // As on a phone, a move reports every finger that is down (those that no one-by-one
-        // listener swallowed), in the order they came down; began and ended report their own.
-        // Each is held for the dispatch, so a callback that ends one cannot free it.
-        std::vector<std::shared_ptr<Touch>> held{touch};
-        if (phase == kMoved) {
-            held.clear();
-            for (const ActiveTouch& t : touches_)
-                if (!t.swallowed) held.push_back(t.touch);
-        }
-        std::vector<Touch*> touches;
-        for (const std::shared_ptr<Touch>& t : held) touches.push_back(t.get());
-        const Ordered allAtOnce = orderedListeners(EventListener::Kind::TOUCH_ALL_AT_ONCE);
-        for (const Entry& entry : *allAtOnce) {
-            EventListener* l = entry.listener;
-            if (!isCurrent(entry) || !canReceive(l)) continue;
-            auto* all = static_cast<TouchAllAtOnceListener*>(l);
-            const auto& handler = phase == kBegan   ? all->onTouchesBegan
-                                  : phase == kMoved ? all->onTouchesMoved
-                                  : phase == kEnded ? all->onTouchesEnded
-                                                    : all->onTouchesCancelled;
-            if (handler) withNodeHeld(l, [&] { handler(touches, &event); });
-            if (!stillDown() || event.isStopped()) break;
-        }
-    }
+    bool swallowed = finger->swallowed;
+    if (phase == kBegan)
+        swallowed = askOneByOne(*finger, event);
+    else
+        tellClaimers(phase, *finger, event);
+    if (finger->down && !swallowed && !event.isStopped()) tellAllAtOnce(phase, finger, event);
     --dispatchDepth_;
 
-    active = findTouch(id);
-    if (active != touches_.end() && active->touch == touch) {
-        if (ends)
-            touches_.erase(active);
+    if (finger->down) {
+        if (phase == kEnded || phase == kCancelled)
+            liftFinger(*finger);
         else if (phase == kBegan)
-            active->swallowed = swallowed;
+            finger->swallowed = swallowed;
     }
     flushPending();
+}
+
+// Front to back until one swallows the finger (the answer) or it is over.
+bool EventHub::askOneByOne(Finger& finger, Event& event) {
+    const Ordered oneByOne = orderedListeners(EventListener::Kind::TOUCH_ONE_BY_ONE);
+    for (const Entry& entry : *oneByOne) {
+        if (!isCurrent(entry) || !canReceive(entry.listener)) continue;
+        auto* one = static_cast<TouchOneByOneListener*>(entry.listener);
+        if (!one->onTouchBegan) continue;
+        enterCallback(one);
+        const bool claimed = one->onTouchBegan(&finger.touch, &event);
+        leaveCallback();
+        if (!finger.down) return false;
+        if (claimed && isCurrent(entry)) {
+            one->retain();
+            finger.claimers.push_back(entry);
+            if (one->swallow_) return true;
+        }
+        if (event.isStopped()) return false;
+    }
+    return false;
+}
+
+void EventHub::tellClaimers(int phase, Finger& finger, Event& event) {
+    // By index, so that a claim added meanwhile could not leave a dangling reference here.
+    for (size_t i = 0; i < finger.claimers.size(); ++i) {
+        const Entry claim = finger.claimers[i];
+        if (!isCurrent(claim) || !canReceive(claim.listener)) continue;
+        auto* one = static_cast<TouchOneByOneListener*>(claim.listener);
+        const auto& handler = phase == kMoved   ? one->onTouchMoved
+                              : phase == kEnded ? one->onTouchEnded
+                                                : one->onTouchCancelled;
+        if (handler) {
+            enterCallback(one);
+            handler(&finger.touch, &event);
+            leaveCallback();
+        }
+        if (!finger.down || event.isStopped()) return;
+    }
+}
+
+// As on a phone, a move reports every finger that is down (those that no one-by-one listener
+// swallowed), in the order they came down; began and ended report their own. Each is held for
+// the dispatch, so a callback that ends one cannot free it.
+void EventHub::tellAllAtOnce(int phase, const std::shared_ptr<Finger>& finger, Event& event) {
+    const Ordered allAtOnce = orderedListeners(EventListener::Kind::TOUCH_ALL_AT_ONCE);
+    if (allAtOnce->empty()) return;
+    std::vector<std::shared_ptr<Finger>> held{finger};
+    if (phase == kMoved) {
+        held.clear();
+        for (const std::shared_ptr<Finger>& f : touches_)
+            if (!f->swallowed) held.push_back(f);
+    }
+    std::vector<Touch*> touches;
+    for (const std::shared_ptr<Finger>& f : held) touches.push_back(&f->touch);
+    for (const Entry& entry : *allAtOnce) {
+        EventListener* l = entry.listener;
+        if (!isCurrent(entry) || !canReceive(l)) continue;
+        auto* all = static_cast<TouchAllAtOnceListener*>(l);
+        const auto& handler = phase == kBegan   ? all->onTouchesBegan
+                              : phase == kMoved ? all->onTouchesMoved
+                              : phase == kEnded ? all->onTouchesEnded
+                                                : all->onTouchesCancelled;
+        if (handler) {
+            enterCallback(all);
+            handler(touches, &event);
+            leaveCallback();
+        }
+        if (!finger->down || event.isStopped()) return;
+    }
 }
 
 // --- other events -----------------------------------------------------------------------------
@@ -387,8 +414,11 @@ void EventHub::dispatchAcceleration(const Acceleration& acceleration) {
         EventListener* l = entry.listener;
         if (!isCurrent(entry) || !canReceive(l)) continue;
         auto* accel = static_cast<AccelerationListener*>(l);
-        if (accel->onAcceleration)
-            withNodeHeld(l, [&] { accel->onAcceleration(&reading, &event); });
+        if (accel->onAcceleration) {
+            enterCallback(accel);
+            accel->onAcceleration(&reading, &event);
+            leaveCallback();
+        }
         if (event.isStopped()) break;
     }
     --dispatchDepth_;
@@ -402,7 +432,11 @@ void EventHub::dispatchCustomEvent(const std::string& name, void* userData) {
     for (const Entry& entry : *ordered) {
         auto* custom = static_cast<CustomEventListener*>(entry.listener);
         if (!isCurrent(entry) || !canReceive(custom) || custom->getEventName() != name) continue;
-        if (custom->onEvent) withNodeHeld(custom, [&] { custom->onEvent(&event); });
+        if (custom->onEvent) {
+            enterCallback(custom);
+            custom->onEvent(&event);
+            leaveCallback();
+        }
         if (event.isStopped()) break;
     }
     --dispatchDepth_;

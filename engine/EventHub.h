@@ -3,10 +3,12 @@
 //
 // Order: fixed-priority listeners below 0 (lowest first), then scene-graph listeners front-most
 // first (highest global drawing order, then latest in drawing order across the whole tree), then
-// fixed-priority listeners above 0. A listener whose node is not running or is paused gets
-// nothing; visibility is not tested here. A listener removed during a dispatch gets nothing more
-// from that moment on, not even in that dispatch; one added during a dispatch joins after it.
-// No touch is delivered while a scene transition runs.
+// fixed-priority listeners above 0. Moved, ended and cancelled go only to the finger's claimers,
+// in the order they claimed it. A listener whose node is not running or is paused gets nothing;
+// visibility is not tested here. A listener removed during a dispatch gets nothing more from that
+// moment on, not even in that dispatch; one added during a dispatch joins after it. A node stays
+// alive through its own callback even if the callback removes it. No touch is delivered while a
+// scene transition runs.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,13 +17,13 @@
 
 #include "Event.h"
 #include "EventListener.h"
+#include "Touch.h"
 #include "Types.h"
 
 namespace lumen {
 
 class Node;
 class Scene;
-class Touch;
 
 class EventHub {
 public:
@@ -55,20 +57,36 @@ public:
     size_t getListenerCount() const { return listeners_.size() + pendingAdd_.size(); }
     // Fingers currently down.
     size_t getActiveTouchCount() const { return touches_.size(); }
+    // Node::onExit: a node that stops running inside its own callback is held until the callback
+    // returns, since the callback may go on using it.
+    void holdWhileCalledBack(Node* node);
 
     ~EventHub();
 
 private:
-    struct ActiveTouch {
-        // Shared with every dispatch of the finger, so a callback that ends it cannot free it
-        // under the listeners still to be asked.
-        std::shared_ptr<Touch> touch;
-        bool swallowed;  // a one-by-one claimer swallowed it at began
-    };
     // A listener as one registration of it.
     struct Entry {
         EventListener* listener;
         unsigned registration;
+    };
+    // A finger that is down. Shared with every dispatch of it, so a callback that ends it cannot
+    // free it under the listeners still to be asked.
+    struct Finger {
+        Finger(int id, const Vec2& location) : touch(id, location) {}
+        Finger(const Finger&) = delete;
+        Finger& operator=(const Finger&) = delete;
+        ~Finger();
+        Touch touch;
+        // Its one-by-one claimers in the order they claimed it, each holding a reference: a
+        // claimer removed meanwhile is still there to be told apart from its new registration.
+        std::vector<Entry> claimers;
+        bool swallowed = false;  // a one-by-one claimer swallowed it at began
+        bool down = true;        // false once it has ended, been cancelled or begun again
+    };
+    // A node whose callback runs; held only once it stops running meanwhile.
+    struct Caller {
+        Node* node;
+        bool held;
     };
     using Ordered = std::shared_ptr<const std::vector<Entry>>;
     // The order of one kind, kept until the tree or that kind's listeners change.
@@ -90,8 +108,14 @@ private:
     void cancelActiveTouches();
     bool canReceive(const EventListener* listener) const;
     void flushPending();
-    std::vector<ActiveTouch>::iterator findTouch(int id);
+    void enterCallback(const EventListener* listener);
+    void leaveCallback();
+    std::shared_ptr<Finger> findFinger(int id) const;
+    void liftFinger(Finger& finger);
     void dispatchTouchPhase(int phase, int id, const Vec2& location);
+    bool askOneByOne(Finger& finger, Event& event);
+    void tellClaimers(int phase, Finger& finger, Event& event);
+    void tellAllAtOnce(int phase, const std::shared_ptr<Finger>& finger, Event& event);
 
     // Joined listeners in no particular order (each knows its slot); the order lives in caches_.
     std::vector<EventListener*> listeners_;
@@ -106,7 +130,8 @@ private:
     const Scene* numberedScene_ = nullptr;
     int dispatchDepth_ = 0;
     bool touchEnabled_ = true;
-    std::vector<ActiveTouch> touches_;
+    std::vector<std::shared_ptr<Finger>> touches_;  // in the order they came down
+    std::vector<Caller> callers_;                   // innermost last
 };
 
 }  // namespace lumen

@@ -60,7 +60,6 @@ private:
     friend class EventHub;
     TouchOneByOneListener() : EventListener(Kind::TOUCH_ONE_BY_ONE) {}
     bool swallow_ = false;
-    std::vector<int> claimed_;  // touch ids this listener claimed
 };
 
 // Receives every touch not swallowed by a one-by-one listener.

@@ -366,6 +366,9 @@ void Node::onExitStarted() {
 void Node::onExit() {
     running_ = false;
     entryFinished_ = false;
+    // Only a running node gets callbacks, so the hub holds it from here if one is under way.
+    if (Director* director = Director::getExistingInstance())
+        director->getEventHub()->holdWhileCalledBack(this);
     for (Node* child : retainedChildren()) {
         if (child->parent_ == this) child->onExit();
         child->release();

@@ -64,11 +64,11 @@ lumen::Vec2 ItemSprite::touchPoint(const lumen::Touch* touch) const {
 // --- began -----------------------------------------------------------------------------------
 
 bool ItemSprite::onItemTouchBegan(lumen::Touch* touch, lumen::Event*) {
-    const int stageNumber = currentStage();
-    if (isMovingToBox || !isVisible() || !canTouch) return false;
-    // The box before the stage lookup: every item is asked, and nearly all of them miss.
+    // The box before anything else: every item is asked, and nearly all of them miss.
     const lumen::Vec2 p = touchPoint(touch);
     if (!getBoundingBox().containsPoint(p)) return false;
+    if (isMovingToBox || !isVisible() || !canTouch) return false;
+    const int stageNumber = currentStage();
     GameStage* stage = getGameStage();
     if (!stage || !stage->inputEnabled) return false;
     if (!isUncovered) {

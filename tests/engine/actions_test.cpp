@@ -77,6 +77,13 @@ TEST_F(ActionsTest, EndValuesAreExact) {
          [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
         {"FadeOutReversed", [] { return FadeOut::create(0.1f)->reverse(); },
          [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
+        // Back from 0.3 to 0.1: 0.3 + (0.1 - 0.3) rounds to 0.099999994.
+        {"MoveToAndBack",
+         [] {
+             return Sequence::create(MoveTo::create(0.1f, Vec2(0.3f, 0.3f)),
+                                     MoveTo::create(0.1f, Vec2(0.1f, 0.1f)));
+         },
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.1f, 0.1f)); }},
         {"TintTo", [] { return TintTo::create(0.1f, 1, 2, 250); },
          [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(1, 2, 250)); }},
         {"EaseBounceOut",

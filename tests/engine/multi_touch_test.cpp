@@ -24,6 +24,15 @@ protected:
         all->onTouchesEnded = note("ended");
         hub()->addListenerWithFixedPriority(all, 1);
     }
+    // A swallowing one-by-one listener on a node of the scene.
+    TouchOneByOneListener* swallowingListener() {
+        Node* node = Node::create();
+        scene_->addChild(node);
+        auto* one = TouchOneByOneListener::create();
+        one->setSwallowTouches(true);
+        hub()->addListenerWithSceneGraphPriority(one, node);
+        return one;
+    }
     Scene* scene_ = nullptr;
     Log log_;
 };
@@ -39,18 +48,37 @@ TEST_F(MultiTouchTest, MoveListsEveryFingerDownInTheOrderTheyCameDown) {
 }
 
 TEST_F(MultiTouchTest, SwallowedFingerStaysOutOfTheMoves) {
-    Node* button = Node::create();
-    scene_->addChild(button);
-    auto* one = TouchOneByOneListener::create();
-    one->setSwallowTouches(true);
+    TouchOneByOneListener* one = swallowingListener();
     one->onTouchBegan = [](Touch* t, Event*) { return t->getId() == 1; };
-    hub()->addListenerWithSceneGraphPriority(one, button);
 
     hub()->dispatchTouchBegan(1, Vec2(10, 10));
     hub()->dispatchTouchBegan(2, Vec2(20, 20));
     hub()->dispatchTouchMoved(1, Vec2(11, 11));
     hub()->dispatchTouchMoved(2, Vec2(21, 21));
     EXPECT_EQ(log_, (Log{"began 2", "moved 2"}));
+}
+
+// Each finger a swallowing listener claimed is its own claim: none replaces another.
+TEST_F(MultiTouchTest, ASwallowingListenerThatClaimedTwoFingersHearsEachOfThem) {
+    TouchOneByOneListener* one = swallowingListener();
+    one->onTouchBegan = [](Touch*, Event*) { return true; };
+    one->onTouchMoved = [this](Touch* t, Event*) {
+        log_.push_back("pad moved " + std::to_string(t->getId()));
+    };
+    one->onTouchEnded = [this](Touch* t, Event*) {
+        log_.push_back("pad ended " + std::to_string(t->getId()));
+    };
+
+    hub()->dispatchTouchBegan(1, Vec2(10, 10));
+    hub()->dispatchTouchBegan(2, Vec2(20, 20));
+    hub()->dispatchTouchMoved(1, Vec2(11, 11));
+    hub()->dispatchTouchMoved(2, Vec2(21, 21));
+    hub()->dispatchTouchEnded(1, Vec2(11, 11));
+    hub()->dispatchTouchMoved(2, Vec2(22, 22));
+    hub()->dispatchTouchEnded(2, Vec2(22, 22));
+    EXPECT_EQ(log_,
+              (Log{"pad moved 1", "pad moved 2", "pad ended 1", "pad moved 2", "pad ended 2"}));
+    EXPECT_EQ(hub()->getActiveTouchCount(), 0u);
 }
 
 }  // namespace

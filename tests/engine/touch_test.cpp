@@ -1,4 +1,6 @@
 // Touch, acceleration and custom-event delivery: claims, swallowing, priority and safety.
+#include <algorithm>
+
 #include "engine_fixture.h"
 
 using namespace lumen;
@@ -19,6 +21,14 @@ protected:
         (parent ? parent : scene_)->addChild(node, z);
         hub()->addListenerWithSceneGraphPriority(listener(name, claims, swallows), node);
         return node;
+    }
+    // As touchable, on a new node of the scene, answering the listener.
+    TouchOneByOneListener* touchableListener(const std::string& name, bool claims, bool swallows) {
+        TouchOneByOneListener* l = listener(name, claims, swallows);
+        Node* node = Node::create();
+        scene_->addChild(node);
+        hub()->addListenerWithSceneGraphPriority(l, node);
+        return l;
     }
     TouchOneByOneListener* listener(const std::string& name, bool claims, bool swallows) {
         auto* l = TouchOneByOneListener::create();
@@ -279,6 +289,68 @@ TEST_F(TouchTest, TheOrderFollowsEveryChangeOfTheTreeAfterATouchHasUsedIt) {
     }
 }
 
+// A scene built in full before it is shown: its listeners joined in another order than it
+// draws, and neither the order nor the numbering kept for the scene before may serve it.
+TEST_F(TouchTest, AScenePreparedBeforeItIsShownIsAskedInItsDrawingOrder) {
+    Scene* next = Scene::create();
+    Node* back = Node::create();
+    next->addChild(back);
+    Node* front = Node::create();
+    next->addChild(front);
+    hub()->addListenerWithSceneGraphPriority(listener("back", false, false), back);
+    hub()->addListenerWithSceneGraphPriority(listener("front", false, false), front);
+    tap(0);  // orders the listeners while the empty scene runs
+    EXPECT_TRUE(log_.empty());
+    director()->replaceScene(next);
+    frames(1);
+    tap(1);
+    EXPECT_EQ(log_, (Log{"front began 1", "back began 1"}));
+}
+
+// The order kept between touches must not keep a listener that was removed and freed.
+TEST_F(TouchTest, AListenerRemovedBetweenTwoTouchesIsFreedAndNotAskedAgain) {
+    TouchOneByOneListener* gone = touchableListener("gone", false, false);
+    touchable("stays", false, false);
+    frames(1);  // the hub alone holds the listener
+    tap(0);
+    const size_t live = RefCounted::getLiveCount();
+    hub()->removeListener(gone);
+    ASSERT_EQ(RefCounted::getLiveCount(), live - 1) << "a read of it is then a use after free";
+    log_.clear();
+    tap(1);
+    EXPECT_EQ(log_, (Log{"stays began 1"}));
+}
+
+// A claimer removed while its finger is down hears nothing more of it, and is freed once the
+// finger is over.
+TEST_F(TouchTest, AClaimerRemovedWhileItsFingerIsDownGoesWhenTheFingerEnds) {
+    TouchOneByOneListener* gone = touchableListener("gone", true, true);
+    frames(1);  // the hub alone holds the listener
+    const size_t live = RefCounted::getLiveCount();
+    hub()->dispatchTouchBegan(0, Vec2(5, 5));
+    hub()->removeListener(gone);
+    hub()->dispatchTouchMoved(0, Vec2(6, 6));
+    hub()->dispatchTouchEnded(0, Vec2(6, 6));
+    EXPECT_EQ(log_, (Log{"gone began 0"}));
+    EXPECT_EQ(RefCounted::getLiveCount(), live - 1);
+}
+
+// The claim belongs to the registration that made it: registered again, the listener hears the
+// next finger but nothing more of the one it claimed before.
+TEST_F(TouchTest, AListenerRegisteredAgainWhileItsFingerIsDownMissesTheRestOfThatFinger) {
+    TouchOneByOneListener* again = touchableListener("again", true, true);
+    hub()->dispatchTouchBegan(0, Vec2(5, 5));
+    again->retain();
+    hub()->removeListener(again);
+    hub()->addListenerWithSceneGraphPriority(again, again->getNode());
+    again->release();
+    hub()->dispatchTouchMoved(0, Vec2(6, 6));
+    hub()->dispatchTouchEnded(0, Vec2(6, 6));
+    tap(1);
+    EXPECT_EQ(log_, (Log{"again began 0", "again began 1", "again ended 1"}));
+    EXPECT_EQ(hub()->getActiveTouchCount(), 0u);
+}
+
 TEST_F(TouchTest, ANodeMayRemoveItselfFromItsOwnTouchCallback) {
     Node* node = Node::create();
     scene_->addChild(node);
@@ -295,6 +367,69 @@ TEST_F(TouchTest, ANodeMayRemoveItselfFromItsOwnTouchCallback) {
     EXPECT_EQ(log_, (Log{"detached"}));
     EXPECT_EQ(scene_->getChildrenCount(), 0u);
     EXPECT_EQ(hub()->getListenerCount(), before - 1);
+}
+
+// Whichever callback removes its own node, the node goes only once that callback returns.
+TEST_F(TouchTest, ANodeRemovedByItsOwnCallbackGoesOnlyWhenTheCallbackReturns) {
+    struct Case {
+        const char* what;
+        std::function<EventListener*(const std::function<void()>& removeSelf)> listen;
+    };
+    auto claimingListener = [] {
+        auto* l = TouchOneByOneListener::create();
+        l->onTouchBegan = [](Touch*, Event*) { return true; };
+        return l;
+    };
+    const std::vector<Case> cases = {
+        {"began",
+         [&](const std::function<void()>& removeSelf) {
+             auto* l = claimingListener();
+             l->onTouchBegan = [removeSelf](Touch*, Event*) {
+                 removeSelf();
+                 return true;
+             };
+             return l;
+         }},
+        {"moved",
+         [&](const std::function<void()>& removeSelf) {
+             auto* l = claimingListener();
+             l->onTouchMoved = [removeSelf](Touch*, Event*) { removeSelf(); };
+             return l;
+         }},
+        {"all at once",
+         [](const std::function<void()>& removeSelf) {
+             auto* l = TouchAllAtOnceListener::create();
+             l->onTouchesEnded = [removeSelf](const std::vector<Touch*>&, Event*) { removeSelf(); };
+             return l;
+         }},
+        {"custom event",
+         [](const std::function<void()>& removeSelf) {
+             return CustomEventListener::create("tapped",
+                                                [removeSelf](CustomEvent*) { removeSelf(); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        NodeProbe* node = NodeProbe::create("node", &log);
+        scene_->addChild(node);
+        frames(1);  // the scene alone holds it
+        const std::function<void()> removeSelf = [&] {
+            log.push_back("removing");
+            node->removeFromParent();
+            log.push_back("returning");
+        };
+        hub()->addListenerWithSceneGraphPriority(c.listen(removeSelf), node);
+        hub()->dispatchTouchBegan(0, Vec2(5, 5));
+        hub()->dispatchTouchMoved(0, Vec2(6, 6));
+        hub()->dispatchTouchEnded(0, Vec2(6, 6));
+        hub()->dispatchCustomEvent("tapped");
+        const auto at = [&](const char* line) {
+            return std::find(log.begin(), log.end(), line) - log.begin();
+        };
+        ASSERT_LT(at("~node"), static_cast<long>(log.size()));
+        EXPECT_LT(at("returning"), at("~node"));
+    }
 }
 
 TEST_F(TouchTest, ListenersFollowTheirNodeThroughReparentingAndGoWithCleanup) {
