@@ -1,5 +1,6 @@
 #include "JavaVmHost.h"
 
+#include <dlfcn.h>
 #include <jni.h>
 
 #include <mutex>
@@ -76,14 +77,45 @@ bool hasClassPath(const std::vector<std::string>& options) {
     return false;
 }
 
-JavaVM* existingVm() {
+using CreatedVmsFunction = jint (*)(JavaVM**, jsize, jsize*);
+using CreateVmFunction = jint (*)(JavaVM**, void**, void*);
+
+// The VM library's two entry points. It is opened only here, when a VM starts, so a run
+// without one never pays for loading it.
+struct VmLibrary {
+    CreatedVmsFunction createdVms = nullptr;
+    CreateVmFunction createVm = nullptr;
+};
+
+bool openVmLibrary(VmLibrary& library) {
+    void* handle = dlopen(MORROWVANE_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+    if (!handle) {
+        lumen::logMessage("java: could not load %s: %s", MORROWVANE_JVM_LIBRARY, dlerror());
+        return false;
+    }
+    library.createdVms =
+        reinterpret_cast<CreatedVmsFunction>(dlsym(handle, "JNI_GetCreatedJavaVMs"));
+    library.createVm = reinterpret_cast<CreateVmFunction>(dlsym(handle, "JNI_CreateJavaVM"));
+    if (library.createdVms && library.createVm) return true;
+    lumen::logMessage("java: %s lacks the JNI entry points", MORROWVANE_JVM_LIBRARY);
+    return false;
+}
+
+// Null where the library can not be used; opened once, on the first start.
+const VmLibrary* vmLibrary() {
+    static VmLibrary library;
+    static const bool opened = openVmLibrary(library);
+    return opened ? &library : nullptr;
+}
+
+JavaVM* existingVm(const VmLibrary& library) {
     JavaVM* vm = nullptr;
     jsize count = 0;
-    if (JNI_GetCreatedJavaVMs(&vm, 1, &count) != JNI_OK || count < 1) return nullptr;
+    if (library.createdVms(&vm, 1, &count) != JNI_OK || count < 1) return nullptr;
     return vm;
 }
 
-JavaVM* createVm(const std::vector<std::string>& options) {
+JavaVM* createVm(const VmLibrary& library, const std::vector<std::string>& options) {
     std::vector<std::string> texts;
     // An explicit class path replaces the stand-ins (the tests of a missing Java side).
     if (!hasClassPath(options))
@@ -101,7 +133,7 @@ JavaVM* createVm(const std::vector<std::string>& options) {
     args.ignoreUnrecognized = JNI_FALSE;
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+    if (library.createVm(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
         lumen::logMessage("java: the Java VM did not start");
         return nullptr;
     }
@@ -113,8 +145,9 @@ JavaVM* createVm(const std::vector<std::string>& options) {
 
 bool startJavaVm(const std::vector<std::string>& options) {
     std::lock_guard<std::mutex> lock(g_startMutex);
-    if (!g_vm) g_vm = existingVm();
-    if (!g_vm) g_vm = createVm(options);
+    const VmLibrary* library = vmLibrary();
+    if (!g_vm && library) g_vm = existingVm(*library);
+    if (!g_vm && library) g_vm = createVm(*library, options);
     lumen::JniSupport::setJavaVM(g_vm);
     return g_vm != nullptr;
 }
