@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <jni.h>
 
+#include <filesystem>
 #include <mutex>
 
 #include "JniSupport.h"
@@ -115,12 +116,31 @@ JavaVM* existingVm(const VmLibrary& library) {
     return vm;
 }
 
-JavaVM* createVm(const VmLibrary& library, const std::vector<std::string>& options) {
-    std::vector<std::string> texts;
-    // An explicit class path replaces the stand-ins (the tests of a missing Java side).
-    if (!hasClassPath(options))
+// The stand-ins' class-data archive, where the build made one, maps their classes and the
+// JDK's start-up ones ready-made; it maps only with the jar it was made from on the class path.
+void addStandinClassPath(std::vector<std::string>& texts) {
+    const std::string archiveDir = MORROWVANE_JAVA_ARCHIVE_DIR;
+    std::error_code ignored;
+    if (!std::filesystem::exists(archiveDir + "/standins.jsa", ignored)) {
         texts.push_back(std::string(kClassPathOption) + MORROWVANE_JAVA_DIR);
+        return;
+    }
+    texts.push_back(kClassPathOption + archiveDir + "/standins.jar");
+    texts.push_back("-XX:SharedArchiveFile=" + archiveDir + "/standins.jsa");
+}
+
+// The host's runs are short: the quick compiler alone serves them, and nobody reads a
+// performance data file. The caller's options come last, so they win.
+std::vector<std::string> vmOptionTexts(const std::vector<std::string>& options) {
+    std::vector<std::string> texts = {"-XX:TieredStopAtLevel=1", "-XX:-UsePerfData"};
+    // An explicit class path replaces the stand-ins (the tests of a missing Java side).
+    if (!hasClassPath(options)) addStandinClassPath(texts);
     texts.insert(texts.end(), options.begin(), options.end());
+    return texts;
+}
+
+JavaVM* createVm(const VmLibrary& library, const std::vector<std::string>& options) {
+    const std::vector<std::string> texts = vmOptionTexts(options);
     std::vector<JavaVMOption> vmOptions(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
         vmOptions[i].optionString = const_cast<char*>(texts[i].c_str());
