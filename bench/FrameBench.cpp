@@ -77,5 +77,3 @@ void BM_RunningActions(benchmark::State& state) {
 BENCHMARK(BM_RunningActions)->Arg(1000);
 
 }  // namespace
-
-BENCHMARK_MAIN();

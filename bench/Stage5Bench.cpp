@@ -11,6 +11,7 @@
 #include "Harness.h"
 #include "ItemSprite.h"
 #include "Lumen.h"
+#include "PhoneFrameReporter.h"
 #include "PrivateUserDefault.h"
 #include "StageManager.h"
 
@@ -80,10 +81,7 @@ void BM_Stage5RainFrame(benchmark::State& state) {
         }
         rain.harness.step();
     }
-    // Share of a 60 Hz phone frame (16.7 ms), in percent.
-    state.counters["percent_of_phone_frame"] =
-        benchmark::Counter(1.f / 60.f / 100.f, benchmark::Counter::kIsIterationInvariantRate |
-                                                   benchmark::Counter::kInvert);
+    state.counters[bench::kPercentOfPhoneFrame] = bench::percentOfPhoneFrame();
 }
 BENCHMARK(BM_Stage5RainFrame)->Unit(benchmark::kMicrosecond);
 

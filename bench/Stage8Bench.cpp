@@ -11,6 +11,7 @@
 #include "Harness.h"
 #include "Lumen.h"
 #include "NativeInterface.h"
+#include "PhoneFrameReporter.h"
 #include "PrivateUserDefault.h"
 #include "ScriptRunner.h"
 #include "StageManager.h"
@@ -21,12 +22,6 @@ host::HarnessOptions withJava() {
     host::HarnessOptions options;
     options.startJvm = true;
     return options;
-}
-
-// Share of a 60 Hz phone frame (16.7 ms), in percent.
-benchmark::Counter percentOfPhoneFrame() {
-    return benchmark::Counter(1.f / 60.f / 100.f, benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
 }
 
 class ListeningStage8 {
@@ -64,7 +59,7 @@ void BM_Stage8ListeningFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) play.harness.step();
-    state.counters["percent_of_phone_frame"] = percentOfPhoneFrame();
+    state.counters[bench::kPercentOfPhoneFrame] = bench::percentOfPhoneFrame();
 }
 BENCHMARK(BM_Stage8ListeningFrame)->Unit(benchmark::kMicrosecond);
 
@@ -79,7 +74,7 @@ void BM_Stage8JavaReads(benchmark::State& state) {
         benchmark::DoNotOptimize(getMagneticHeading());
         benchmark::DoNotOptimize(getAmplitudeEMA());
     }
-    state.counters["percent_of_phone_frame"] = percentOfPhoneFrame();
+    state.counters[bench::kPercentOfPhoneFrame] = bench::percentOfPhoneFrame();
 }
 BENCHMARK(BM_Stage8JavaReads)->Unit(benchmark::kMicrosecond);
 

@@ -9,6 +9,7 @@
 #include "GameScene.h"
 #include "Harness.h"
 #include "Lumen.h"
+#include "PhoneFrameReporter.h"
 #include "PrivateUserDefault.h"
 #include "ScriptRunner.h"
 #include "StageManager.h"
@@ -55,10 +56,7 @@ void BM_BusiestStageFrame(benchmark::State& state, const BusyStage* busy) {
         return;
     }
     for (auto _ : state) harness.step();
-    // Share of a 60 Hz phone frame (16.7 ms), in percent.
-    state.counters["percent_of_phone_frame"] =
-        benchmark::Counter(1.f / 60.f / 100.f, benchmark::Counter::kIsIterationInvariantRate |
-                                                   benchmark::Counter::kInvert);
+    state.counters[bench::kPercentOfPhoneFrame] = bench::percentOfPhoneFrame();
 }
 
 // Each stage runs for its own number of frames, so every timed frame is a busy one.

@@ -1,7 +1,9 @@
 #include "JavaVmHost.h"
 
+#include <dlfcn.h>
 #include <jni.h>
 
+#include <filesystem>
 #include <mutex>
 
 #include "JniSupport.h"
@@ -76,19 +78,69 @@ bool hasClassPath(const std::vector<std::string>& options) {
     return false;
 }
 
-JavaVM* existingVm() {
+using CreatedVmsFunction = jint (*)(JavaVM**, jsize, jsize*);
+using CreateVmFunction = jint (*)(JavaVM**, void**, void*);
+
+// The VM library's two entry points. It is opened only here, when a VM starts, so a run
+// without one never pays for loading it.
+struct VmLibrary {
+    CreatedVmsFunction createdVms = nullptr;
+    CreateVmFunction createVm = nullptr;
+};
+
+bool openVmLibrary(VmLibrary& library) {
+    void* handle = dlopen(MORROWVANE_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+    if (!handle) {
+        lumen::logMessage("java: could not load %s: %s", MORROWVANE_JVM_LIBRARY, dlerror());
+        return false;
+    }
+    library.createdVms =
+        reinterpret_cast<CreatedVmsFunction>(dlsym(handle, "JNI_GetCreatedJavaVMs"));
+    library.createVm = reinterpret_cast<CreateVmFunction>(dlsym(handle, "JNI_CreateJavaVM"));
+    if (library.createdVms && library.createVm) return true;
+    lumen::logMessage("java: %s lacks the JNI entry points", MORROWVANE_JVM_LIBRARY);
+    return false;
+}
+
+// Null where the library can not be used; opened once, on the first start.
+const VmLibrary* vmLibrary() {
+    static VmLibrary library;
+    static const bool opened = openVmLibrary(library);
+    return opened ? &library : nullptr;
+}
+
+JavaVM* existingVm(const VmLibrary& library) {
     JavaVM* vm = nullptr;
     jsize count = 0;
-    if (JNI_GetCreatedJavaVMs(&vm, 1, &count) != JNI_OK || count < 1) return nullptr;
+    if (library.createdVms(&vm, 1, &count) != JNI_OK || count < 1) return nullptr;
     return vm;
 }
 
-JavaVM* createVm(const std::vector<std::string>& options) {
-    std::vector<std::string> texts;
-    // An explicit class path replaces the stand-ins (the tests of a missing Java side).
-    if (!hasClassPath(options))
+// The stand-ins' class-data archive, where the build made one, maps their classes and the
+// JDK's start-up ones ready-made; it maps only with the jar it was made from on the class path.
+void addStandinClassPath(std::vector<std::string>& texts) {
+    const std::string archiveDir = MORROWVANE_JAVA_ARCHIVE_DIR;
+    std::error_code ignored;
+    if (!std::filesystem::exists(archiveDir + "/standins.jsa", ignored)) {
         texts.push_back(std::string(kClassPathOption) + MORROWVANE_JAVA_DIR);
+        return;
+    }
+    texts.push_back(kClassPathOption + archiveDir + "/standins.jar");
+    texts.push_back("-XX:SharedArchiveFile=" + archiveDir + "/standins.jsa");
+}
+
+// The host's runs are short: the quick compiler alone serves them, and nobody reads a
+// performance data file. The caller's options come last, so they win.
+std::vector<std::string> vmOptionTexts(const std::vector<std::string>& options) {
+    std::vector<std::string> texts = {"-XX:TieredStopAtLevel=1", "-XX:-UsePerfData"};
+    // An explicit class path replaces the stand-ins (the tests of a missing Java side).
+    if (!hasClassPath(options)) addStandinClassPath(texts);
     texts.insert(texts.end(), options.begin(), options.end());
+    return texts;
+}
+
+JavaVM* createVm(const VmLibrary& library, const std::vector<std::string>& options) {
+    const std::vector<std::string> texts = vmOptionTexts(options);
     std::vector<JavaVMOption> vmOptions(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
         vmOptions[i].optionString = const_cast<char*>(texts[i].c_str());
@@ -101,7 +153,7 @@ JavaVM* createVm(const std::vector<std::string>& options) {
     args.ignoreUnrecognized = JNI_FALSE;
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+    if (library.createVm(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
         lumen::logMessage("java: the Java VM did not start");
         return nullptr;
     }
@@ -113,8 +165,9 @@ JavaVM* createVm(const std::vector<std::string>& options) {
 
 bool startJavaVm(const std::vector<std::string>& options) {
     std::lock_guard<std::mutex> lock(g_startMutex);
-    if (!g_vm) g_vm = existingVm();
-    if (!g_vm) g_vm = createVm(options);
+    const VmLibrary* library = vmLibrary();
+    if (!g_vm && library) g_vm = existingVm(*library);
+    if (!g_vm && library) g_vm = createVm(*library, options);
     lumen::JniSupport::setJavaVM(g_vm);
     return g_vm != nullptr;
 }

@@ -1,7 +1,5 @@
 #include "ChildProcess.h"
 
-#include <dlfcn.h>
-#include <jni.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,12 +56,9 @@ std::string childRole() {
 }
 
 std::string javacPath() {
-    Dl_info info;
-    std::filesystem::path jdk;
-    if (dladdr(reinterpret_cast<void*>(&JNI_CreateJavaVM), &info) && info.dli_fname) {
-        // <jdk>/lib/server/libjvm.so
-        jdk = std::filesystem::path(info.dli_fname).parent_path().parent_path().parent_path();
-    }
+    // <jdk>/lib/server/libjvm.so
+    std::filesystem::path jdk =
+        std::filesystem::path(MORROWVANE_JVM_LIBRARY).parent_path().parent_path().parent_path();
     if (!std::filesystem::exists(jdk / "bin" / "javac") && std::getenv("JAVA_HOME")) {
         jdk = std::getenv("JAVA_HOME");
     }
