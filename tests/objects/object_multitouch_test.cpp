@@ -143,7 +143,7 @@ TEST_F(MultiTouchObjectTest, OpenedMiniDoorIsEnteredOnceByATapOnIt) {
     EXPECT_EQ(scene->getexContent(), ObjectSprite::clearMessage(1));
 }
 
-TEST_F(MultiTouchObjectTest, PinchIsIgnoredBehindTheGuards) {
+TEST_F(MultiTouchObjectTest, PinchIsIgnoredBehindTheGuardsSaveTheGameOverDoorsGameOver) {
     enterStage(1);
     const struct {
         GObjectType type;
