@@ -155,10 +155,65 @@ int luma(const Color4B& c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; 
 // Stretching beyond this would make the text hard to read.
 constexpr float kMinStretch = 0.5f;
 constexpr float kMaxStretch = 2.f;
-// Frame names inside pictures: small, a little off the left side when they do not fit.
+// Frame names inside pictures: small, a little off the sides. A name shrinks to fit down to
+// the smallest size whose letters can still be told apart.
 constexpr float kNamePoints = 6.f;
 constexpr int kMinNamePixels = 9;
+constexpr int kSmallestNamePixels = 8;
 constexpr float kNameMargin = 2.f;
+const char* const kEllipsis = "\u2026";
+
+// Where a name may wrap: frame names join their words with these.
+bool isWordEnd(uint32_t codePoint) {
+    return codePoint == '_' || codePoint == '-' || codePoint == '.' || codePoint == ' ';
+}
+
+float advanceOf(GlyphCache& glyphs, uint32_t codePoint, int pixelSize) {
+    const GlyphCache::Glyph* glyph = glyphs.glyph(codePoint, pixelSize);
+    return glyph ? glyph->advance : 0.f;
+}
+
+// Where the line that starts at byte start ends: as far as fits in maxWidth (one code point at
+// least), back to just after a word's end when there is one, unless it may break anywhere.
+size_t lineEnd(GlyphCache& glyphs, const std::string& text, size_t start, int pixelSize,
+               float maxWidth, bool breakAnywhere) {
+    float width = 0.f;
+    size_t afterWordEnd = std::string::npos;
+    for (size_t i = start; i < text.size();) {
+        const size_t at = i;
+        const uint32_t codePoint = nextCodePoint(text, i);
+        width += advanceOf(glyphs, codePoint, pixelSize);
+        if (width > maxWidth && at > start)
+            return !breakAnywhere && afterWordEnd != std::string::npos ? afterWordEnd : at;
+        if (isWordEnd(codePoint)) afterWordEnd = i;
+    }
+    return text.size();
+}
+
+std::vector<std::string> wrapped(GlyphCache& glyphs, const std::string& text, int pixelSize,
+                                 float maxWidth, bool breakAnywhere) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = lineEnd(glyphs, text, start, pixelSize, maxWidth, breakAnywhere);
+        lines.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return lines;
+}
+
+// From one baseline to the next.
+float linePitch(GlyphCache& glyphs, int pixelSize) {
+    float ascender, descender;
+    glyphs.lineMetrics(pixelSize, ascender, descender);
+    return ascender - descender;
+}
+
+// One line at least: a picture lower than a line still shows the top of one.
+size_t linesThatFit(GlyphCache& glyphs, int pixelSize, float height) {
+    const float pitch = linePitch(glyphs, pixelSize);
+    const float room = height - 2.f * kNameMargin;
+    return pitch > 0.f && room > pitch ? static_cast<size_t>(room / pitch) : 1;
+}
 
 Color4B darker(const Color4B& c) {
     return {static_cast<uint8_t>(c.r * 6 / 10), static_cast<uint8_t>(c.g * 6 / 10),
@@ -360,25 +415,63 @@ void RasterPainter::lookedImage(const Vec2 corners[4], const std::string& path,
     });
 }
 
+RasterPainter::NameLayout RasterPainter::layOutName(const std::string& frameName, float width,
+                                                    float height) const {
+    const std::string name = withoutPngSuffix(frameName);
+    GlyphCache& glyphs = *GlyphCache::getInstance();
+    if (name.empty() || !glyphs.hasFont()) return {};
+    const float lineWidth = width - 2.f * kNameMargin;
+    const int usual = std::max(kMinNamePixels, static_cast<int>(std::lround(kNamePoints * scale_)));
+    const int smallest = std::min(usual, kSmallestNamePixels);
+    for (int size = usual; size >= smallest; --size) {
+        std::vector<std::string> lines = wrapped(glyphs, name, size, lineWidth, false);
+        if (lines.size() <= linesThatFit(glyphs, size, height)) return {std::move(lines), size};
+    }
+    const size_t room = linesThatFit(glyphs, smallest, height);
+    std::vector<std::string> lines = wrapped(glyphs, name, smallest, lineWidth, true);
+    if (lines.size() <= room) return {std::move(lines), smallest};
+    // The longest end of the name that fits behind the ellipsis; its last letter at least.
+    size_t from = 0;
+    nextCodePoint(name, from);  // the whole name does not fit
+    for (;;) {
+        lines = wrapped(glyphs, kEllipsis + name.substr(from), smallest, lineWidth, true);
+        size_t next = from;
+        nextCodePoint(name, next);
+        if (lines.size() <= room || next >= name.size()) break;
+        from = next;
+    }
+    return {std::move(lines), smallest, false};
+}
+
 void RasterPainter::writeName(const Vec2 corners[4], const std::string& frameName,
                               const Color4B& under, const std::function<bool(int, int)>& shows) {
-    const std::string name = withoutPngSuffix(frameName);
-    GlyphCache* glyphs = GlyphCache::getInstance();
-    if (name.empty() || under.a == 0 || !glyphs->hasFont()) return;
+    if (under.a == 0) return;
     Vec2 q[4];
     for (int i = 0; i < 4; ++i) q[i] = toPixels(corners[i]);
+    const Box box(q);
+    const NameLayout layout = layOutName(frameName, box.right - box.left, box.bottom - box.top);
+    if (layout.lines.empty()) return;
+    float ascender, descender;
+    GlyphCache::getInstance()->lineMetrics(layout.pixelSize, ascender, descender);
+    // In the top-left corner, where a picture's children and labels (mostly centred) seldom
+    // cover it.
+    const uint8_t shade = luma(under) >= 140 ? 24 : 240;
+    for (size_t k = 0; k < layout.lines.size(); ++k) {
+        const int baseline = static_cast<int>(
+            std::floor(box.top + kNameMargin + ascender + k * (ascender - descender)));
+        writeNameLine(layout.lines[k], layout.pixelSize, box.left + kNameMargin, baseline, q, shade,
+                      under, shows);
+    }
+}
+
+void RasterPainter::writeNameLine(const std::string& line, int pixelSize, float penX, int baseline,
+                                  const Vec2 q[4], uint8_t shade, const Color4B& under,
+                                  const std::function<bool(int, int)>& shows) {
+    GlyphCache* glyphs = GlyphCache::getInstance();
     const QuadSides sides(q);
     const Box box(q);
-    const int size = std::max(kMinNamePixels, static_cast<int>(std::lround(kNamePoints * scale_)));
-    float ascender, descender;
-    glyphs->lineMetrics(size, ascender, descender);
-    // In the top-left corner, where a picture's children and labels (mostly centred) seldom
-    // cover it; a picture too small shows as much of it as fits.
-    float penX = box.left + kNameMargin;
-    const int baseline = static_cast<int>(std::floor(box.top + kNameMargin + ascender));
-    const uint8_t shade = luma(under) >= 140 ? 24 : 240;
-    for (size_t i = 0; i < name.size() && penX < box.right;) {
-        const GlyphCache::Glyph* glyph = glyphs->glyph(nextCodePoint(name, i), size);
+    for (size_t i = 0; i < line.size() && penX < box.right;) {
+        const GlyphCache::Glyph* glyph = glyphs->glyph(nextCodePoint(line, i), pixelSize);
         if (!glyph) continue;
         const int originX = static_cast<int>(std::floor(penX)) + glyph->left;
         for (int row = 0; row < glyph->rows; ++row) {

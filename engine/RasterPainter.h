@@ -1,8 +1,9 @@
 #pragma once
 // Paints what a player would see into an RGBA image without a GPU: colour layers as filled
 // quads, pictures as flat quads of a colour derived from the frame name with a darker outline
-// and the name written small inside, labels as their text (FreeType, when a font is installed)
-// or as a thin box. A node's colour tints its picture, its opacity fades it.
+// and the name written small inside (whole where it can be read), labels as their text (FreeType,
+// when a font is installed) or as a thin box. A node's colour tints its picture, its opacity fades
+// it.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -52,6 +53,18 @@ public:
     // Whether text is drawn with a real font here.
     bool hasFont() const;
 
+    // A frame name as a picture shows it: lines from the top, all at one pixel size.
+    struct NameLayout {
+        std::vector<std::string> lines;
+        int pixelSize = 0;
+        bool whole = true;  // false: only the name's end, after an ellipsis
+    };
+    // The frame name, without ".png", in a picture of width x height pixels: one line at the
+    // usual size when it fits, else wrapped over lines (after '_', '-', '.' or ' ' where it
+    // can) and smaller as needed down to the smallest legible size. A picture too small even
+    // then shows the name's end, which tells similar names apart. No lines without a font.
+    NameLayout layOutName(const std::string& frameName, float width, float height) const;
+
 private:
     struct Bitmap {
         int width = 0, height = 0;
@@ -65,11 +78,15 @@ private:
     void paintQuad(const Vec2 corners[4], const Color4B& fill, const Color4B& edge);
     void fillPixelQuad(const Vec2 pixels[4], const Color4B& fill, const Color4B& edge,
                        float edgeWidth);
-    // The frame's name without ".png", small, clipped to the picture, dark or light against
-    // the colour under it.
+    // The frame's name as layOutName lays it out in the top-left corner, clipped to the
+    // picture, dark or light against the colour under it.
     // Only on the pixels that shows answers true for, when given.
     void writeName(const Vec2 corners[4], const std::string& frameName, const Color4B& under,
                    const std::function<bool(int x, int y)>& shows = nullptr);
+    // One line of a name from penX on the baseline, where it lies inside the quad's sides.
+    void writeNameLine(const std::string& line, int pixelSize, float penX, int baseline,
+                       const Vec2 quad[4], uint8_t shade, const Color4B& under,
+                       const std::function<bool(int x, int y)>& shows);
     Vec2 toPixels(const Vec2& point) const;
     // Null when the file cannot be read; read once per painter.
     const Bitmap* bitmapOf(const std::string& path);

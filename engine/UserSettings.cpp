@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <vector>
 
 #include "Log.h"
 #include "Trace.h"
@@ -196,15 +198,66 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// What mkstemp makes of "<name>.XXXXXX".
+// A temporary file of ours: "<name>.tmp-" and what mkstemp makes of its six X.
+const char kTemporaryMark[] = ".tmp-";
+constexpr size_t kTemporaryLetters = 6;
+
+std::string temporaryPattern(const std::string& file) {
+    return file + kTemporaryMark + std::string(kTemporaryLetters, 'X');
+}
+
 bool isTemporaryName(const std::string& entry, const std::string& name) {
-    if (entry.size() != name.size() + 7 || entry.compare(0, name.size(), name) != 0 ||
-        entry[name.size()] != '.')
+    const std::string prefix = name + kTemporaryMark;
+    if (entry.size() != prefix.size() + kTemporaryLetters ||
+        entry.compare(0, prefix.size(), prefix) != 0)
         return false;
-    for (size_t i = name.size() + 1; i < entry.size(); ++i) {
+    for (size_t i = prefix.size(); i < entry.size(); ++i) {
         if (!isalnum(static_cast<unsigned char>(entry[i]))) return false;
     }
     return true;
+}
+
+// The data in a synced temporary file beside the file; 0, or the error and nothing left.
+int writeTemporary(const std::string& file, const std::string& data, std::string& temp) {
+    temp = temporaryPattern(file);
+    const int fd = mkstemp(&temp[0]);
+    if (fd < 0) return errno;
+    const bool written = writeAll(fd, data) && fsync(fd) == 0;
+    int error = written ? 0 : (errno != 0 ? errno : EIO);
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) unlink(temp.c_str());
+    return error;
+}
+
+// Copies of damaged files: "<base>" is number 0, "<base>.N" number N; -1 for any other name.
+constexpr int kKeptDamagedCopies = 10;
+
+long damagedCopyNumber(const std::string& entry, const std::string& base) {
+    if (entry == base) return 0;
+    const size_t digits = base.size() + 1;
+    if (entry.size() <= digits || entry.size() > digits + 9 ||
+        entry.compare(0, base.size(), base) != 0 || entry[base.size()] != '.' ||
+        entry[digits] == '0')
+        return -1;
+    for (size_t i = digits; i < entry.size(); ++i) {
+        if (!isdigit(static_cast<unsigned char>(entry[i]))) return -1;
+    }
+    return strtol(entry.c_str() + digits, nullptr, 10);
+}
+
+std::string damagedCopyName(const std::string& base, long number) {
+    return number == 0 ? base : base + "." + std::to_string(number);
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The type a getter of this type reads: int and bool read each other, float and double too.
+bool readsAs(char stored, char asked) {
+    const auto group = [](char type) { return type == 'b' ? 'i' : type == 'd' ? 'f' : type; };
+    return group(stored) == group(asked);
 }
 
 // The rename itself reaches the disk only with the folder.
@@ -261,29 +314,49 @@ void UserSettings::open(const std::string& filePath) {
     const std::string path = filePath;  // it may be our own path_, which the reset clears
     *this = UserSettings();
     path_ = path;
+    file_ = path;
     if (path_.empty()) return;
+    leftAlone_ = !locateFile();
+    if (leftAlone_) return;
     removeLeftoverTemporaryFiles();
     leftAlone_ = !load();
     if (!leftAlone_) reportIfUnwritable();
 }
 
+// A link loop or a link to a folder is left to load(), which reports what it finds.
+bool UserSettings::locateFile() {
+    struct stat info;
+    if (lstat(path_.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    if (stat(path_.c_str(), &info) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) return true;
+        logMessage("settings: %s is a link to nothing; it is left as it is and nothing is stored",
+                   path_.c_str());
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) return true;
+    char* target = realpath(path_.c_str(), nullptr);
+    if (!target) return true;
+    file_ = target;
+    free(target);
+    return true;
+}
+
 void UserSettings::removeLeftoverTemporaryFiles() const {
-    const std::string folder = folderOf(path_);
-    const std::string name = nameOf(path_);
+    const std::string folder = folderOf(file_);
+    const std::string name = nameOf(file_);
     DIR* dir = opendir(folder.c_str());
     if (!dir) return;
     while (const dirent* entry = readdir(dir)) {
         if (!isTemporaryName(entry->d_name, name)) continue;
         const std::string leftover = folder + "/" + entry->d_name;
-        struct stat info;
-        if (lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(leftover.c_str());
+        if (isRegularFile(leftover)) unlink(leftover.c_str());
     }
     closedir(dir);
 }
 
 bool UserSettings::load() {
     struct stat info;
-    if (stat(path_.c_str(), &info) != 0) {
+    if (stat(file_.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             logMessage("settings: no stored settings at %s, starting empty", path_.c_str());
             return true;
@@ -299,7 +372,7 @@ bool UserSettings::load() {
             path_.c_str(), S_ISDIR(info.st_mode) ? "a folder" : "not a regular file");
         return false;
     }
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     std::string data;
     const bool read =
         fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && readAll(fd, data);
@@ -310,6 +383,7 @@ bool UserSettings::load() {
                    path_.c_str(), strerror(error));
         return false;
     }
+    onDisk_ = data;
     parse(data);
     return true;
 }
@@ -318,7 +392,6 @@ bool UserSettings::load() {
 void UserSettings::parse(const std::string& data) {
     size_t start = 0;
     int number = 0;
-    bool skipped = false;
     while (start < data.size()) {
         size_t end = data.find('\n', start);
         if (end == std::string::npos) end = data.size();
@@ -330,18 +403,28 @@ void UserSettings::parse(const std::string& data) {
         std::string key, text;
         char type = 0;
         if (parseEntry(line, key, type, text)) {
-            values_[key] = Value{static_cast<Type>(type), text};
+            keepEntry(key, Value{static_cast<Type>(type), text, number});
             continue;
         }
         logMessage("settings: %s line %d is malformed and skipped: \"%s\"", path_.c_str(), number,
                    shown(line).c_str());
-        skipped = true;
+        damaged_ = true;
     }
-    if (skipped) damaged_ = data;
+}
+
+// The last of a key's lines counts, as it always has; two that disagree make the file damaged.
+void UserSettings::keepEntry(const std::string& key, const Value& value) {
+    Value& kept = values_[key];
+    if (kept.line != 0 && (kept.type != value.type || kept.text != value.text)) {
+        logMessage("settings: %s line %d gives %s again with another value; the last one counts",
+                   path_.c_str(), value.line, shown(key).c_str());
+        damaged_ = true;
+    }
+    kept = value;
 }
 
 void UserSettings::reportIfUnwritable() {
-    const std::string folder = folderOf(path_);
+    const std::string folder = folderOf(file_);
     struct stat info;
     std::string reason;
     if (stat(folder.c_str(), &info) != 0) {
@@ -349,7 +432,7 @@ void UserSettings::reportIfUnwritable() {
     } else if (!S_ISDIR(info.st_mode)) {
         reason = "its folder is a file";
     } else {
-        std::string probe = path_ + ".XXXXXX";
+        std::string probe = temporaryPattern(file_);
         const int fd = mkstemp(&probe[0]);
         if (fd < 0) {
             reason = strerror(errno);
@@ -364,19 +447,33 @@ void UserSettings::reportIfUnwritable() {
     failureReported_ = true;
 }
 
-const UserSettings::Value* UserSettings::find(const std::string& key) const {
+const UserSettings::Value* UserSettings::find(const std::string& key, Type asked) const {
     const auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    if (it == values_.end()) return nullptr;
+    const Value& value = it->second;
+    const char stored = static_cast<char>(value.type);
+    if (value.line != 0 && !readsAs(stored, static_cast<char>(asked)) &&
+        mistyped_.insert(key).second) {
+        logMessage(
+            "settings: %s line %d holds %s as %s, which is read as %s; the file counts as "
+            "damaged",
+            path_.c_str(), value.line, shown(key).c_str(), typeWord(stored),
+            typeWord(static_cast<char>(asked)));
+        damaged_ = true;
+    }
+    return &value;
 }
 
+// A value read from the file that the new one's type could not read is damage, not an update.
 void UserSettings::set(const std::string& key, Type type, const std::string& text) {
+    find(key, type);
     values_[key] = Value{type, text};
     dirty_ = true;
     Trace::emit("setting", key + "=" + text);
 }
 
 bool UserSettings::getBoolForKey(const std::string& key, bool defaultValue) const {
-    const Value* value = find(key);
+    const Value* value = find(key, Type::BOOL);
     int number = 0;
     if (!value) return defaultValue;
     if (value->type == Type::BOOL) return value->text == "true";
@@ -385,7 +482,7 @@ bool UserSettings::getBoolForKey(const std::string& key, bool defaultValue) cons
 }
 
 int UserSettings::getIntegerForKey(const std::string& key, int defaultValue) const {
-    const Value* value = find(key);
+    const Value* value = find(key, Type::INT);
     int number = 0;
     if (!value) return defaultValue;
     if (value->type == Type::INT && parseInt(value->text, number)) return number;
@@ -398,7 +495,7 @@ float UserSettings::getFloatForKey(const std::string& key, float defaultValue) c
 }
 
 double UserSettings::getDoubleForKey(const std::string& key, double defaultValue) const {
-    const Value* value = find(key);
+    const Value* value = find(key, Type::DOUBLE);
     double number = 0;
     if (value && (value->type == Type::FLOAT || value->type == Type::DOUBLE) &&
         parseDouble(value->text, number))
@@ -408,7 +505,7 @@ double UserSettings::getDoubleForKey(const std::string& key, double defaultValue
 
 std::string UserSettings::getStringForKey(const std::string& key,
                                           const std::string& defaultValue) const {
-    const Value* value = find(key);
+    const Value* value = find(key, Type::STRING);
     if (value && value->type == Type::STRING) return value->text;
     return defaultValue;
 }
@@ -438,8 +535,8 @@ void UserSettings::deleteKey(const std::string& key) {
 }
 
 std::string UserSettings::getRaw(const std::string& key) const {
-    const Value* value = find(key);
-    return value ? value->text : "";
+    const auto it = values_.find(key);
+    return it == values_.end() ? "" : it->second.text;
 }
 
 bool UserSettings::flush() {
@@ -453,10 +550,24 @@ bool UserSettings::flush() {
         return false;
     }
     if (leftAlone_ || writesLeft_ == 0) return false;
-    if (!damaged_.empty()) keepDamagedFile();
-    if (!writeDurably(path_, content())) return false;
+    if (damaged_) {
+        const int error = keepDamagedFile();
+        if (error != 0) {
+            if (!failureReported_)
+                logMessage(
+                    "settings: %s is damaged and no copy of it can be made (%s); it is left as "
+                    "it is and progress is kept in memory only",
+                    path_.c_str(), strerror(error));
+            leftAlone_ = true;
+            failureReported_ = true;
+            return false;
+        }
+        damaged_ = false;
+    }
+    const std::string text = getStoredText();
+    if (!writeDurably(text)) return false;
+    onDisk_ = text;
     if (writesLeft_ > 0) --writesLeft_;
-    damaged_.clear();
     failureReported_ = false;
     dirty_ = false;
     ++flushes_;
@@ -472,15 +583,56 @@ bool UserSettings::releaseFlushes() {
     return flush();
 }
 
-bool UserSettings::keepDamagedFile() {
-    const std::string bad = path_ + ".bad";
-    if (!writeDurably(bad, damaged_)) return false;
-    logMessage("settings: %s had malformed lines; the file as it was is kept as %s", path_.c_str(),
-               bad.c_str());
-    return true;
+// The copy takes the number after the highest in use and never replaces anything: a name that
+// is taken by then is skipped.
+int UserSettings::keepDamagedFile() {
+    const std::string folder = folderOf(file_);
+    const std::string base = nameOf(file_) + ".bad";
+    long number = -1;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir))
+            number = std::max(number, damagedCopyNumber(entry->d_name, base));
+        closedir(dir);
+    }
+    std::string temp;
+    int error = writeTemporary(file_, onDisk_, temp);
+    if (error != 0) return error;
+    std::string copy;
+    for (int tries = 0; tries < 100; ++tries) {
+        copy = folder + "/" + damagedCopyName(base, ++number);
+        if (link(temp.c_str(), copy.c_str()) == 0) break;
+        error = errno;
+        copy.clear();
+        if (error != EEXIST) break;
+    }
+    unlink(temp.c_str());
+    if (copy.empty()) return error != 0 ? error : EIO;
+    syncFolder(folder);
+    logMessage("settings: %s was damaged; the file as it was is kept as %s", path_.c_str(),
+               copy.c_str());
+    removeOldDamagedCopies(folder, base);
+    return 0;
 }
 
-std::string UserSettings::content() const {
+void UserSettings::removeOldDamagedCopies(const std::string& folder,
+                                          const std::string& base) const {
+    std::vector<long> numbers;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const long number = damagedCopyNumber(entry->d_name, base);
+            if (number >= 0 && isRegularFile(folder + "/" + entry->d_name))
+                numbers.push_back(number);
+        }
+        closedir(dir);
+    }
+    if (numbers.size() <= kKeptDamagedCopies) return;
+    std::sort(numbers.begin(), numbers.end());
+    numbers.resize(numbers.size() - kKeptDamagedCopies);
+    for (const long number : numbers)
+        unlink((folder + "/" + damagedCopyName(base, number)).c_str());
+}
+
+std::string UserSettings::getStoredText() const {
     std::ostringstream text;
     for (const auto& [key, value] : values_)
         text << escape(key) << '\t' << typeWord(static_cast<char>(value.type)) << '\t'
@@ -489,30 +641,20 @@ std::string UserSettings::content() const {
 }
 
 // A kill at any point leaves either the old file or the new one, never half of one; the
-// temporary file sits beside the store, where the next open sweeps it away.
-bool UserSettings::writeDurably(const std::string& target, const std::string& data) {
-    std::string temp = path_ + ".XXXXXX";
-    const int fd = mkstemp(&temp[0]);
-    if (fd < 0) {
-        reportWriteFailure(target, errno);
+// temporary file sits beside the file, where the next open sweeps it away.
+bool UserSettings::writeDurably(const std::string& data) {
+    std::string temp;
+    const int error = writeTemporary(file_, data, temp);
+    if (error != 0) {
+        reportWriteFailure(file_, error);
         return false;
     }
-    bool done = writeAll(fd, data) && fsync(fd) == 0;
-    int error = errno;
-    if (close(fd) != 0 && done) {
-        done = false;
-        error = errno;
-    }
-    if (done && rename(temp.c_str(), target.c_str()) != 0) {
-        done = false;
-        error = errno;
-    }
-    if (!done) {
+    if (rename(temp.c_str(), file_.c_str()) != 0) {
+        reportWriteFailure(file_, errno);
         unlink(temp.c_str());
-        reportWriteFailure(target, error);
         return false;
     }
-    syncFolder(folderOf(target));
+    syncFolder(folderOf(file_));
     return true;
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 // Stored key-value settings. Writes change memory; flush writes the whole store durably
-// (temporary file, fsync, rename), so a kill leaves the old file or the new one.
+// (temporary file "<file>.tmp-XXXXXX", fsync, rename), so a kill leaves the old file or the new
+// one. A link at the path to a regular file is written through: the link stays.
 // Opening never loses what it can read: a malformed line is skipped and logged, the good ones
-// are kept, and the file as it was is saved beside the store ("<file>.bad") before the first
-// write replaces it. A file that can not be read, a folder or anything but a regular file at
-// the path is left alone: the store then lives in memory only. Each such trouble is logged once.
+// are kept. A damaged file (malformed lines, a key given twice with different values, or a
+// value the game asks for as a type it can not be read as) is copied to a free name beside it
+// ("<file>.bad", "<file>.bad.1", ...; the newest ten kept) before the first write replaces it.
+// A file that can not be read or copied, a folder, a dangling link or anything but a regular
+// file at the path is left alone: the store then lives in memory only. Each such trouble is
+// logged once.
 #include <map>
+#include <set>
 #include <string>
 
 namespace lumen {
@@ -14,7 +19,7 @@ class UserSettings {
 public:
     static UserSettings* getInstance();
     // Points the store at a file and loads it (the host sets a data folder per run); removes
-    // temporary files that a killed write left beside it.
+    // the temporary files that a killed write left beside it, and nothing else.
     void open(const std::string& filePath);
     const std::string& getFilePath() const { return path_; }
 
@@ -49,31 +54,49 @@ public:
     unsigned getFlushCount() const { return flushes_; }
     // The raw stored text of a key ("" when absent).
     std::string getRaw(const std::string& key) const;
+    // Every key with its type and text, as a flush writes them.
+    std::string getStoredText() const;
 
 private:
     enum class Type : char { BOOL = 'b', INT = 'i', FLOAT = 'f', DOUBLE = 'd', STRING = 's' };
     struct Value {
         Type type = Type::STRING;
         std::string text;
+        // The file's line it was read from; 0 once the game wrote it.
+        int line = 0;
     };
     void set(const std::string& key, Type type, const std::string& text);
-    const Value* find(const std::string& key) const;
+    // The value of a key, asked for as a type; a value read from the file that the type can not
+    // read marks the file as damaged.
+    const Value* find(const std::string& key, Type asked) const;
+    // Where the writes go: the path, or the regular file a link there points to. False for a
+    // link that must be left alone.
+    bool locateFile();
     void removeLeftoverTemporaryFiles() const;
     // Reads the file into memory; false when it exists but must be left alone.
     bool load();
     void parse(const std::string& content);
+    void keepEntry(const std::string& key, const Value& value);
     void reportIfUnwritable();
-    bool keepDamagedFile();
+    // The damaged file, as read, under a free name beside it; 0 or the error.
+    int keepDamagedFile();
+    void removeOldDamagedCopies(const std::string& folder, const std::string& base) const;
     // Temporary file, fsync, rename, then the folder's fsync; logs only the first failure.
-    bool writeDurably(const std::string& target, const std::string& content);
+    bool writeDurably(const std::string& content);
     void reportWriteFailure(const std::string& target, int error);
-    std::string content() const;
 
     std::map<std::string, Value> values_;
     std::string path_;
-    // The file as read when it had malformed lines, until it is saved beside the store.
-    std::string damaged_;
-    // What is at the path could not be read as a settings file: it is never written over.
+    // The file written: path_, or the target of a link at path_.
+    std::string file_;
+    // The file as it is on the disk, for a copy of it once it counts as damaged.
+    std::string onDisk_;
+    // The file on the disk is damaged and not yet copied.
+    mutable bool damaged_ = false;
+    // Keys whose stored type was already reported as unreadable.
+    mutable std::set<std::string> mistyped_;
+    // What is at the path could not be read as a settings file, or a damaged one could not be
+    // copied: it is never written over.
     bool leftAlone_ = false;
     bool failureReported_ = false;
     bool dirty_ = false;

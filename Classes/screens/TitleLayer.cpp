@@ -15,6 +15,7 @@
 #include "ShareChain.h"
 #include "SoundManager.h"
 #include "StageManager.h"
+#include "StoredProgressRepair.h"
 #include "TouchBarrier.h"
 
 using lumen::Vec2;
@@ -50,6 +51,7 @@ bool TitleLayer::init() {
     winSize = lumen::Director::getInstance()->getWinSize();
     isPortrait = GameViewHelper::isOrientationPortrait();
 
+    StoredProgressRepair::apply();
     if (PrivateUserDefault::getValue("Quendrel_FirstTime", 0) != 0) {
         isIntroPlaying = false;
         requestMicPermission();

@@ -2,6 +2,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,18 @@ bool readPng(const std::string& path, Image& image) {
     image.height = png.height;
     image.rgba.resize(PNG_IMAGE_SIZE(png));
     return png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr) != 0;
+}
+
+// Every pixel of a painter at 2 pixels a point after one black picture of that name: only its
+// name is light.
+std::vector<Color4B> namedPicturePixels(const std::string& name, const Vec2 quad[4], int width,
+                                        int height) {
+    lumen::RasterPainter painter(width, height, 2.f);
+    painter.lookedPicture(quad, name, {lumen::Color3B(0, 0, 0), 255, false});
+    std::vector<Color4B> all;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) all.push_back(painter.pixelAt(x, y));
+    return all;
 }
 
 // A red window with a 40 x 20 point picture at (100, 300) and a hidden one at (200, 100).
@@ -279,8 +292,8 @@ TEST(RasterPainterTest, DrawsALabelWhereItsAlignmentsPutIt) {
     EXPECT_EQ(stray, 0);
 }
 
-// A name that does not fit shows its start, clipped to the picture; light over a dark picture,
-// dark over a light one.
+// A name too long for its picture shows its end, clipped to the picture; light over a dark
+// picture, dark over a light one.
 TEST(RasterPainterTest, WritesTheFrameNameInsideThePicture) {
     lumen::RasterPainter probe(1, 1, 1.f);
     if (!probe.hasFont()) GTEST_SKIP() << "no font installed";
@@ -337,16 +350,83 @@ TEST(RasterPainterTest, WritesTheFrameNameInsideThePicture) {
     std::filesystem::remove(white);
 
     // The name is written without ".png".
-    auto pixels = [&](const std::string& name) {
-        lumen::RasterPainter painter(100, 60, 2.f);
-        painter.lookedPicture(quad, name, black);
-        std::vector<Color4B> all;
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 100; ++x) all.push_back(painter.pixelAt(x, y));
-        return all;
-    };
+    auto pixels = [&](const std::string& name) { return namedPicturePixels(name, quad, 100, 60); };
     EXPECT_EQ(pixels("door.png"), pixels("door"));
     EXPECT_NE(pixels("door.png"), pixels("dot"));
+}
+
+// Names as the play scene's buttons and arrows have them, and ones no small picture can hold.
+TEST(RasterPainterTest, LaysOutALongNameWholeOverLinesOrShowsItsEnd) {
+    lumen::RasterPainter painter(1, 1, 2.f);
+    if (!painter.hasFont()) GTEST_SKIP() << "no font installed";
+    const int usual = 12, smallest = 8;  // pixels at 2 pixels a point
+    struct Case {
+        const char* name;
+        float width, height;  // pixels
+        bool whole;
+        size_t atLeastLines;
+        bool smaller;  // than the usual size
+    };
+    const Case cases[] = {
+        {"door", 80, 40, true, 1, false},
+        {"common_btn_menu", 70, 70, true, 2, false},
+        {"arrow_right", 60, 100, true, 2, false},
+        {"common_btn_menu", 70, 30, true, 2, true},  // two lines fit only smaller
+        {"averyveryverylongnamewithoutbreaks", 80, 60, true, 3, false},
+        {"a_much_longer_name_than_fits", 40, 20, false, 1, true},
+        {"a_much_longer_name_than_fits", 60, 40, false, 2, true},
+    };
+    const std::string ellipsis = "\u2026";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in " + std::to_string(c.width) + " x " +
+                     std::to_string(c.height));
+        const lumen::RasterPainter::NameLayout layout =
+            painter.layOutName(c.name, c.width, c.height);
+        std::string shown;
+        for (const std::string& line : layout.lines) shown += line;
+        const std::string name = c.name;
+        EXPECT_EQ(layout.whole, c.whole);
+        EXPECT_GE(layout.lines.size(), c.atLeastLines);
+        EXPECT_EQ(layout.pixelSize < usual, c.smaller);
+        EXPECT_GE(layout.pixelSize, smallest);
+        if (c.whole) {
+            EXPECT_EQ(shown, name);
+            continue;
+        }
+        // The end, after an ellipsis, as much of it as the picture holds.
+        EXPECT_EQ(layout.pixelSize, smallest);
+        ASSERT_EQ(shown.compare(0, ellipsis.size(), ellipsis), 0) << shown;
+        const std::string end = shown.substr(ellipsis.size());
+        EXPECT_GE(end.size(), 4u);
+        EXPECT_LT(end.size(), name.size());
+        EXPECT_EQ(name.compare(name.size() - end.size(), end.size(), end), 0) << shown;
+    }
+    // Words stay whole where they can: the buttons wrap after the underscore. No ".png".
+    const lumen::RasterPainter::NameLayout button =
+        painter.layOutName("common_btn_hint.png", 70, 70);
+    EXPECT_EQ(button.lines, (std::vector<std::string>{"common_", "btn_hint"}));
+}
+
+// Names that differ only at their end, as the play scene's two top buttons, can be told apart in
+// a picture whether it holds them whole (over two lines) or only their end.
+TEST(RasterPainterTest, SimilarNamesLookDifferentInASmallPicture) {
+    lumen::RasterPainter probe(1, 1, 1.f);
+    if (!probe.hasFont()) GTEST_SKIP() << "no font installed";
+    const Vec2 button[4] = {{5, 5}, {40, 5}, {40, 40}, {5, 40}};  // pixels 10..79 x 10..79
+    const std::vector<Color4B> hint = namedPicturePixels("common_btn_hint.png", button, 90, 90);
+    EXPECT_NE(hint, namedPicturePixels("common_btn_menu.png", button, 90, 90));
+    int top = 90, bottom = -1;
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 90; ++x)
+            if (hint[static_cast<size_t>(y) * 90 + x].g > 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GT(bottom - top, 18) << "one line of 12 pixels, not two";
+
+    const Vec2 tiny[4] = {{5, 5}, {25, 5}, {25, 15}, {5, 15}};  // 40 x 20 pixels
+    EXPECT_NE(namedPicturePixels("a_much_longer_name_than_fits_left", tiny, 60, 40),
+              namedPicturePixels("a_much_longer_name_than_fits_right", tiny, 60, 40));
 }
 
 }  // namespace

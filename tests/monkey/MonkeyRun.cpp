@@ -6,6 +6,7 @@
 #include <random>
 
 #include "AnswerWatch.h"
+#include "DiskWatch.h"
 #include "Harness.h"
 #include "JniSupport.h"
 #include "MonkeyPlayer.h"
@@ -158,6 +159,8 @@ std::string MonkeyRun::play() {
         if (!runner.run(command, error)) return failure("the command failed: " + error);
         std::string problem = progress.check();
         if (problem.empty()) problem = answers.check();
+        // After every command: a write held back shows only until the next one lands.
+        if (problem.empty()) problem = DiskWatch::check();
         if (!problem.empty()) return failure(problem);
     }
     return "";

@@ -1,7 +1,8 @@
 #pragma once
 // One run of the random player: a stored save, the program launched with the Java side, a
 // way in to the chosen screen, then random commands for a stretch of game time while the
-// watches look for a stuck game and for stored progress going back.
+// watches look for a stuck game, for stored progress going back and, after every command, for a
+// settings file that does not hold what the game stored.
 #include <cstdint>
 #include <deque>
 #include <string>

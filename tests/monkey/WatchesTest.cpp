@@ -1,7 +1,10 @@
 // The random player's watches see what they are there to see.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "AnswerWatch.h"
+#include "DiskWatch.h"
 #include "Harness.h"
 #include "Lumen.h"
 #include "PrivateUserDefault.h"
@@ -26,6 +29,23 @@ TEST(ProgressWatch, SeesAStateFallAPanelLostAndThePlayCountFall) {
         watch.check(),
         "stage 4 went from state 2 to 1; panel 7 was lost; the play count fell from 6 to 2; ");
     EXPECT_EQ(watch.check(), "");  // measured from the last reading
+}
+
+TEST(DiskWatch, SeesAWriteThatStayedInMemoryAndAFileChangedBehindTheGame) {
+    host::Harness harness;
+    PrivateUserDefault::setIsClearStage(4, 2);
+    EXPECT_EQ(monkey::DiskWatch::check(), "");
+
+    lumen::UserSettings& store = harness.settings();
+    store.setIntegerForKey("Morrowvane_Stage_IsClear_4", 1);
+    EXPECT_EQ(monkey::DiskWatch::check(),
+              "the disk holds \"Morrowvane_Stage_IsClear_4\tint\t2\" where the game holds "
+              "\"Morrowvane_Stage_IsClear_4\tint\t1\"; ");
+    store.flush();
+    EXPECT_EQ(monkey::DiskWatch::check(), "");
+    std::ofstream(store.getFilePath(), std::ios::app) << "extra\tint\t1\n";
+    EXPECT_NE(monkey::DiskWatch::check().find("\"extra\tint\t1\" where the game holds \"nothing\""),
+              std::string::npos);
 }
 
 // A scene with a menu of one button, shown or hidden.

@@ -98,8 +98,9 @@ protected:
 // A first launch again, its flag lost from a damaged file, stopped after each possible count of
 // writes as a kill would: the flag and the stages land together, and no stage goes back.
 TEST_F(Title, FirstLaunchNeverLowersAStageAndStoresItsFlagWithTheStagesAtOnce) {
-    const std::vector<int> before{2, 0, 1, 2, 0, 0, 0, 0, 0, 0};
-    const std::vector<int> after{2, 1, 1, 2, 0, 0, 0, 0, 0, 0};
+    // One stage cleared: with two the launch's mend would open stages up to 6 first.
+    const std::vector<int> before{2, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<int> after{2, 1, 1, 0, 0, 0, 0, 0, 0, 0};
     lumen::UserSettings& store = harness.settings();
     for (int writes = 0; writes <= 4; ++writes) {
         storeStates(before);

@@ -6,6 +6,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,8 @@ namespace {
 
 // What the store asked of the file system while recording is on.
 bool recording = false;
+// Hard links fail as on a file system without them.
+bool linksFail = false;
 std::vector<std::string> calls;
 
 std::string pathOf(int fd) {
@@ -41,6 +45,14 @@ extern "C" int rename(const char* from, const char* to) noexcept {
     return static_cast<int>(syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
 }
 
+extern "C" int link(const char* from, const char* to) noexcept {
+    if (linksFail) {
+        errno = EPERM;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
 namespace {
 
 class SettingsFlushTest : public ::testing::Test {
@@ -54,6 +66,8 @@ protected:
     }
     void TearDown() override {
         recording = false;
+        linksFail = false;
+        lumen::setLogEnabled(false);
         std::filesystem::remove_all(folder);
     }
     lumen::UserSettings& settings = *lumen::UserSettings::getInstance();
@@ -79,6 +93,31 @@ TEST_F(SettingsFlushTest, ATemporaryFileIsSyncedThenRenamedOverTheStoreThenTheFo
     std::string oldText((std::istreambuf_iterator<char>(oldReader)), {});
     EXPECT_EQ(oldText, "old\tint\t1\n");
     EXPECT_FALSE(std::filesystem::exists(temp));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsFlushTest, ADamagedFileThatCanNotBeCopiedIsLeftAsItIsAndReportedOnce) {
+    const std::string damaged = "stage\tint\t2\ngarbage\n";
+    std::ofstream(path) << damaged;
+    settings.open(path);
+    linksFail = true;
+    lumen::setLogEnabled(true);
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) {
+        settings.setIntegerForKey("stage", 3 + i);
+        EXPECT_FALSE(settings.flush());
+    }
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
+    EXPECT_NE(logged.find("no copy of it can be made"), std::string::npos) << logged;
+    EXPECT_EQ(settings.getIntegerForKey("stage"), 5) << "kept in memory";
+    std::ifstream in(path);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), damaged);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+        << "no copy and no temporary file";
 }
 
 }  // namespace

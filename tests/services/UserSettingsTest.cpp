@@ -186,7 +186,7 @@ TEST_F(UserSettingsTest, ADamagedFileIsKeptBesideTheStoreBeforeTheFirstWriteRepl
     EXPECT_EQ(readFile(path + ".bad"), damaged);
     EXPECT_EQ(readFile(path), "count\tint\t1\nstage\tint\t2\n");
 
-    // A clean file later leaves the kept one alone; a newly damaged one replaces it.
+    // A clean file later leaves the kept one alone; a newly damaged one takes the next name.
     settings.open(path);
     settings.setIntegerForKey("count", 2);
     ASSERT_TRUE(settings.flush());
@@ -196,27 +196,153 @@ TEST_F(UserSettingsTest, ADamagedFileIsKeptBesideTheStoreBeforeTheFirstWriteRepl
     settings.open(path);
     ASSERT_TRUE(settings.flush());
     ASSERT_TRUE(settings.flush());
-    EXPECT_EQ(readFile(path + ".bad"), newer);
+    EXPECT_EQ(readFile(path + ".bad"), damaged);
+    EXPECT_EQ(readFile(path + ".bad.1"), newer);
     EXPECT_EQ(readFile(path), "");
-    EXPECT_EQ(folderEntries(folder).size(), 2u) << "no temporary file is left";
+    EXPECT_EQ(folderEntries(folder).size(), 3u) << "no temporary file is left";
 }
 
-TEST_F(UserSettingsTest, TemporaryFilesOfAKilledWriteAreRemovedAtOpen) {
-    const std::vector<std::string> leftovers = {"settings.txt.Ab12Cd", "settings.txt.XXXXXX",
-                                                "settings.txt.000000"};
-    const std::vector<std::string> kept = {"settings.txt.bad",     "settings.txt.Ab12C",
-                                           "settings.txt.Ab12Cde", "settings.txt.Ab-2Cd",
-                                           "other.txt.Ab12Cd",     "settings.txt"};
+// What a file holds, what stands beside it, what the game does with it, and where the file as it
+// was ends up ("" when it does not count as damaged).
+struct DamagedFile {
+    const char* name;
+    std::string content;
+    std::function<void(const std::string& path)> beside;
+    std::function<void(UserSettings&)> play;
+    const char* copy;
+    const char* logged;
+};
+
+void nothingBeside(const std::string&) {}
+
+void unlockStage2(UserSettings& settings) {
+    if (settings.getIntegerForKey("Morrowvane_Stage_IsClear_2") < 1)
+        settings.setIntegerForKey("Morrowvane_Stage_IsClear_2", 1);
+}
+
+const std::string kStage2AsText = "Morrowvane_Stage_IsClear_2\tstring\t2\n";
+
+const DamagedFile kDamagedFiles[] = {
+    {"a string where an int is read", kStage2AsText, nothingBeside, unlockStage2, ".bad",
+     "line 1 holds Morrowvane_Stage_IsClear_2 as string, which is read as int"},
+    {"a double where an int is read", "Morrowvane_Stage_IsClear_2\tdouble\t2\n", nothingBeside,
+     unlockStage2, ".bad", "as double, which is read as int"},
+    {"a mistyped value written over unread", kStage2AsText, nothingBeside,
+     [](UserSettings& s) { s.setIntegerForKey("Morrowvane_Stage_IsClear_2", 1); }, ".bad",
+     "as string, which is read as int"},
+    {"a key twice, the last lower",
+     "Morrowvane_Stage_IsClear_2\tint\t2\nMorrowvane_Stage_IsClear_2\tint\t0\n", nothingBeside,
+     unlockStage2, ".bad", "line 2 gives Morrowvane_Stage_IsClear_2 again with another value"},
+    {"a key twice with another type", "k\tint\t1\nk\tbool\ttrue\n", nothingBeside,
+     [](UserSettings& s) { s.setIntegerForKey("other", 1); }, ".bad", "gives k again"},
+    {"the .bad name a folder", "garbage\n",
+     [](const std::string& p) { std::filesystem::create_directory(p + ".bad"); },
+     [](UserSettings& s) { s.setIntegerForKey("k", 1); }, ".bad.1", "is kept as"},
+    {"an earlier copy kept", "garbage\n",
+     [](const std::string& p) { writeFile(p + ".bad", "earlier"); },
+     [](UserSettings& s) { s.setIntegerForKey("k", 1); }, ".bad.1", "is kept as"},
+    // Not damage: what the game reads it as reads it.
+    {"a key twice with the same value", "k\tint\t1\nk\tint\t1\n", nothingBeside,
+     [](UserSettings& s) { s.setIntegerForKey("k", 2); }, "", ""},
+    {"a bool where an int is read", "Morrowvane_Stage_IsClear_2\tbool\ttrue\n", nothingBeside,
+     unlockStage2, "", ""},
+    {"a float where a double is read", "k\tfloat\t0.5\n", nothingBeside,
+     [](UserSettings& s) { s.setDoubleForKey("k", s.getDoubleForKey("k") * 2); }, "", ""},
+    {"a value of another type never asked for", kStage2AsText, nothingBeside,
+     [](UserSettings& s) { s.setIntegerForKey("other", 1); }, "", ""},
+};
+
+TEST_F(UserSettingsTest, EveryKindOfDamageKeepsTheFileUnderAFreeNameBeforeItIsReplaced) {
+    for (const DamagedFile& c : kDamagedFiles) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        writeFile(path, c.content);
+        c.beside(path);
+        const auto before = folderEntries(folder);
+        const std::string opened = openLogged();
+        lumen::setLogEnabled(true);
+        ::testing::internal::CaptureStderr();
+        c.play(settings);
+        EXPECT_TRUE(settings.flush());
+        const std::string logged = opened + ::testing::internal::GetCapturedStderr();
+        lumen::setLogEnabled(false);
+        if (*c.copy == '\0') {
+            EXPECT_EQ(logged, "");
+            EXPECT_EQ(folderEntries(folder).size(), before.size()) << "no copy";
+            continue;
+        }
+        EXPECT_EQ(readFile(path + c.copy), c.content);
+        EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
+        EXPECT_NE(logged.find("is kept as " + path + c.copy), std::string::npos) << logged;
+        EXPECT_EQ(lineCount(logged), 2u) << "one line for the damage, one for the copy: " << logged;
+        EXPECT_EQ(folderEntries(folder).size(), before.size() + 1) << "nothing else changed";
+        for (const std::string& name : before)
+            EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
+    }
+}
+
+TEST_F(UserSettingsTest, TheNewestTenCopiesOfDamagedFilesAreKept) {
+    std::filesystem::create_directory(path + ".bad.3");
+    writeFile(folder + "/settings.txt.bad.01", "not a copy's name");
+    for (int damage = 0; damage < 13; ++damage) {
+        writeFile(path, "garbage " + std::to_string(damage) + "\n");
+        settings.open(path);
+        ASSERT_TRUE(settings.flush());
+    }
+    std::vector<std::string> entries = folderEntries(folder);
+    std::sort(entries.begin(), entries.end());
+    std::vector<std::string> expected = {"settings.txt", "settings.txt.bad.01",
+                                         "settings.txt.bad.3"};
+    // The folder holds number 3: the copies are 4 to 16.
+    for (int number = 7; number <= 16; ++number)
+        expected.push_back("settings.txt.bad." + std::to_string(number));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(readFile(path + ".bad.16"), "garbage 12\n");
+}
+
+TEST_F(UserSettingsTest, OpeningRemovesOnlyTheTemporaryFilesOfAKilledWrite) {
+    const std::vector<std::string> leftovers = {
+        "settings.txt.tmp-Ab12Cd", "settings.txt.tmp-XXXXXX", "settings.txt.tmp-000000"};
+    // A person's own files, whatever their names look like.
+    const std::vector<std::string> kept = {
+        "settings.txt.bad",        "settings.txt.backup",    "settings.txt.old001",
+        "settings.txt.Ab12Cd",     "settings.txt.tmp-Ab12C", "settings.txt.tmp-Ab12Cde",
+        "settings.txt.tmp-Ab-2Cd", "other.txt.tmp-Ab12Cd",   "settings.txt"};
     for (const std::string& name : leftovers) writeFile(folder + "/" + name, "half");
     for (const std::string& name : kept) writeFile(folder + "/" + name, "");
-    std::filesystem::create_directory(folder + "/settings.txt.Qw12Er");
+    std::filesystem::create_directory(folder + "/settings.txt.tmp-Qw12Er");
     settings.open(path);
     std::vector<std::string> expected = kept;
-    expected.push_back("settings.txt.Qw12Er");
+    expected.push_back("settings.txt.tmp-Qw12Er");
     std::vector<std::string> entries = folderEntries(folder);
     std::sort(entries.begin(), entries.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(entries, expected);
+}
+
+TEST_F(UserSettingsTest, ALinkToARegularFileIsWrittenThroughAndStaysALink) {
+    const std::string elsewhere = folder + "/elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    writeFile(elsewhere + "/real.txt", "stage\tint\t1\ngarbage\n");
+    writeFile(elsewhere + "/real.txt.tmp-Ab12Cd", "half");
+    std::filesystem::create_symlink("elsewhere/real.txt", path);
+    settings.open(path);
+    EXPECT_EQ(settings.getFilePath(), path);
+    EXPECT_EQ(settings.getIntegerForKey("stage"), 1);
+    settings.setIntegerForKey("stage", 2);
+    ASSERT_TRUE(settings.flush());
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(readFile(elsewhere + "/real.txt"), "stage\tint\t2\n");
+    EXPECT_EQ(readFile(elsewhere + "/real.txt.bad"), "stage\tint\t1\ngarbage\n");
+    std::vector<std::string> beside = folderEntries(elsewhere);
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(beside, (std::vector<std::string>{"real.txt", "real.txt.bad"}))
+        << "the temporary files sit beside the target, and are swept there";
+    std::vector<std::string> here = folderEntries(folder);
+    std::sort(here.begin(), here.end());
+    EXPECT_EQ(here, (std::vector<std::string>{"elsewhere", "settings.txt"}));
 }
 
 // Runs the body in a child process without root's right to ignore permissions; answers what
@@ -310,6 +436,16 @@ TEST_F(UserSettingsTest, AnythingButAReadableRegularFileIsLeftAloneAndReportedOn
         {"named pipe", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, "not a regular file"},
         {"link to itself", [](const std::string& p) { std::filesystem::create_symlink(p, p); },
          "can not be read"},
+        {"dangling link", [](const std::string& p) { std::filesystem::create_symlink("gone", p); },
+         "a link to nothing"},
+        {"link into a missing folder",
+         [](const std::string& p) { std::filesystem::create_symlink("gone/settings.txt", p); },
+         "a link to nothing"},
+        {"link to a folder", [](const std::string& p) { std::filesystem::create_symlink("/", p); },
+         "a folder"},
+        {"link to a device",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/null", p); },
+         "not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
