@@ -277,6 +277,8 @@ TEST(RasterPainterTest, DrawsALabelWhereItsAlignmentsPutIt) {
     label->setAnchorPoint(Vec2(0, 0));
     label->setTextColor({255, 255, 255, 255});
     painter.paint(*label);
+    // No director runs here to drain the pool that holds the label.
+    lumen::AutoreleasePool::drain();
     // "ab" is 20 x 24 points: pixels 360..399 across, 32..79 down; two pixels of slack.
     int lit = 0, stray = 0;
     for (int y = 0; y < 80; ++y) {

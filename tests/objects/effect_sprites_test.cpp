@@ -34,6 +34,7 @@ TEST_F(EffectSpriteTest, LightLabelSitsLowOnTheLightAndGoingOffKeepsTheFlag) {
     const lumen::Size content = light->getContentSize();
     EXPECT_EQ(light->numberLabel->getPosition(),
               lumen::Vec2(0.5f * content.width, 0.2f * content.height));
+    EXPECT_EQ(light->numberLabel->getAnchorPoint(), lumen::Vec2(0.5f, 0.5f)) << "centred there";
     EXPECT_EQ(light->numberLabel->getFontFile(), "Montserrat-Regular.otf");
     EXPECT_FLOAT_EQ(light->numberLabel->getFontSize(), 17.f);
     EXPECT_EQ(light->numberLabel->getTextColor(), lumen::Color4B(41, 41, 41, 255));

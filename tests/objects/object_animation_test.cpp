@@ -53,9 +53,12 @@ TEST_F(AnimationTest, EggShakesUntilItHatches) {
     ObjectSprite* egg = place(GObjectType::Egg, kSpot);
     egg->playAnimation(DogAnimType::None, EggAnimType::Shake);
     egg->isEggShaking = true;
-    harness.advance(0.5f);
-    EXPECT_NE(egg->getRotation(), 0.f);
-    harness.advance(0.5f);
+    // Tilts of 15 degrees to either side, one every 0.2 s, then upright within 0.1 s.
+    for (const float tilt : {-15.f, 15.f, -15.f, 15.f}) {
+        harness.advance(0.2f);
+        EXPECT_NEAR(egg->getRotation(), tilt, 0.5f);
+    }
+    harness.advance(0.2f);
     EXPECT_FALSE(egg->isEggShaking);
     EXPECT_FLOAT_EQ(egg->getRotation(), 0.f);
     egg->playAnimation(DogAnimType::None, EggAnimType::Shake);

@@ -18,8 +18,9 @@ struct BranchRow {
     const char* frame;  // shown after the tap
     bool itemShown;
     bool touchable;
-    const char* sound;    // played once, or null for none of the kind's sounds
-    const char* comment;  // the comment shown, or null
+    const char* sound;            // played once, or null for none of the kind's sounds
+    const char* comment;          // the comment shown, or null
+    bool keepsDragStart = false;  // the tap point and the position, for a drag to come
 };
 
 const BranchRow kBranchRows[] = {
@@ -33,7 +34,7 @@ const BranchRow kBranchRows[] = {
     {"DoghouseInStage9", 9, GObjectType::Doghouse, "ob_doghouse.png", false, true, nullptr,
      nullptr},
     {"SwitchInStage10", 10, GObjectType::Switch3, "ob_switch_3_on.png", false, true, nullptr,
-     nullptr},
+     nullptr, true},
     {"SwitchInStage1", 1, GObjectType::Switch3, "ob_switch_3_off.png", false, true, nullptr,
      nullptr},
     {"CatFoodInStage9", 9, GObjectType::CatFood, "ob_catfood.png", false, true, nullptr,
@@ -65,8 +66,11 @@ TEST_P(DormantBranchTest, OneTapActsOnlyInItsOwnStage) {
     ASSERT_NE(object, nullptr);
     const std::string commentBefore = stage->commentLabel->getString();
 
-    tapAt(centreOf(object));
+    const lumen::Vec2 tap = centreOf(object);
+    tapAt(tap);
     EXPECT_EQ(probeHits(), 0);
+    EXPECT_EQ(object->touchStartPoint, row.keepsDragStart ? tap : lumen::Vec2::ZERO);
+    EXPECT_EQ(object->dragStartPosition, row.keepsDragStart ? kSpot : lumen::Vec2::ZERO);
     EXPECT_EQ(object->getFrameName(), row.frame);
     EXPECT_EQ(item->isVisible(), row.itemShown);
     EXPECT_EQ(object->touchable, row.touchable);
@@ -211,6 +215,7 @@ TEST_F(DormantKindTest, CatFollowsTheFingerInStageNineAndUncoversItsItemAwayFrom
     harness.press(kSpot);
     harness.move(kSpot + lumen::Vec2(3.9f, -3.9f));
     EXPECT_EQ(cat->getPosition(), kSpot);  // not yet 4 points on either axis
+    EXPECT_EQ(cat->touchCurrentPoint, kSpot + lumen::Vec2(3.9f, -3.9f)) << "kept all the same";
     harness.move(kSpot + lumen::Vec2(0.f, -4.f));
     EXPECT_EQ(cat->getPosition(), kSpot + lumen::Vec2(0.f, -4.f));
     EXPECT_FALSE(item->isUncovered);
@@ -222,6 +227,7 @@ TEST_F(DormantKindTest, CatFollowsTheFingerInStageNineAndUncoversItsItemAwayFrom
     // Released where it was last moved; nothing brings it back.
     harness.advance(0.5f);
     EXPECT_EQ(cat->getPosition(), kSpot + lumen::Vec2(reach - 1.f, 0.f));
+    EXPECT_EQ(cat->touchCurrentPoint, kSpot + lumen::Vec2(reach - 1.f, 0.f));
 }
 
 TEST_F(DormantKindTest, CatStaysPutOutsideStageNine) {
@@ -232,20 +238,41 @@ TEST_F(DormantKindTest, CatStaysPutOutsideStageNine) {
     EXPECT_EQ(probeHits(), 0);
 }
 
-TEST_F(DormantKindTest, CeilingEndsStageThreeOnlyFromItsUpperStrip) {
+// A tap on the ceiling: across its width (a share of it from the left edge) and up from its
+// middle.
+struct CeilingRow {
+    const char* name;
+    float across;
+    float up;
+    bool ends;
+};
+
+class CeilingStripTest : public ObjectStageTest,
+                         public ::testing::WithParamInterface<CeilingRow> {};
+
+TEST_P(CeilingStripTest, CeilingEndsStageThreeOnlyFromItsUpperStrip) {
+    const CeilingRow& row = GetParam();
     enterStage(3);
     ObjectSprite* ceiling = place(GObjectType::Ceiling, kSpot);
     // Taller than the picture, so its strip (from 50 points above its middle) lies within it.
     ceiling->setScaleY(2.f);
     const lumen::Rect box = ceiling->getBoundingBox();
-    tapAt(lumen::Vec2(box.getMidX(), box.getMidY() + 45.f));
+    tapAt(lumen::Vec2(box.getMinX() + row.across * box.size.width, box.getMidY() + row.up));
     harness.advance(0.5f);
-    EXPECT_FALSE(scene->getIsGameOver());
-    tapAt(lumen::Vec2(box.getMidX(), box.getMidY() + 55.f));
-    EXPECT_TRUE(scene->getIsGameOver());
-    EXPECT_TRUE(scene->getisClear());
-    EXPECT_EQ(scene->getexContent(), "たまごを孵化させると、\n鍵を持ってきてくれました");
+    EXPECT_EQ(scene->getIsGameOver(), row.ends);
+    if (row.ends) {
+        EXPECT_TRUE(scene->getisClear());
+        EXPECT_EQ(scene->getexContent(), "たまごを孵化させると、\n鍵を持ってきてくれました");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Taps, CeilingStripTest,
+                         ::testing::Values(CeilingRow{"BelowTheStrip", 0.5f, 45.f, false},
+                                           CeilingRow{"InTheStrip", 0.5f, 55.f, true},
+                                           // The strip spans the whole width.
+                                           CeilingRow{"AtItsLeftEdge", 0.01f, 55.f, true},
+                                           CeilingRow{"AtItsRightEdge", 0.99f, 55.f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DormantKindTest, KindsWithoutARuleClaimTheTouchAndChangeNothing) {
     enterStage(1);

@@ -44,6 +44,11 @@ protected:
 
     int zooms() const { return effectCount("se_zoom.mp3"); }
 
+    // The room each pinch door answers in.
+    static int shownRoom(const ObjectSprite* door) {
+        return door->type == GObjectType::MiniDoor ? 1 : 3;
+    }
+
     enum class Guard { Comment, OtherRoom, GameOver, Untouchable };
     void setGuard(Guard guard, ObjectSprite* door, bool on) {
         switch (guard) {
@@ -51,7 +56,7 @@ protected:
                 scene->setisShowComment(on);
                 break;
             case Guard::OtherRoom:
-                stage->currentRoom = on ? 2 : 1;
+                stage->currentRoom = on ? 2 : shownRoom(door);
                 break;
             case Guard::GameOver:
                 scene->setIsGameOver(on);
@@ -120,6 +125,8 @@ TEST_F(MultiTouchObjectTest, OpenedMiniDoorIsEnteredOnceByATapOnIt) {
     for (int i = 0; i < 4; ++i) pinch(20.f);
     ASSERT_TRUE(door->isPinchOpened);
 
+    // Away from the origin, so a point in the scene's space would miss the door.
+    room->setPosition(-70.f, -90.f);
     tapAt(lumen::Vec2(60.f, 200.f));
     EXPECT_FALSE(door->isDoorEntered);
     EXPECT_EQ(effectCount("SE_room_shift.mp3"), 0);
@@ -136,20 +143,38 @@ TEST_F(MultiTouchObjectTest, OpenedMiniDoorIsEnteredOnceByATapOnIt) {
     EXPECT_EQ(scene->getexContent(), ObjectSprite::clearMessage(1));
 }
 
-TEST_F(MultiTouchObjectTest, PinchIsIgnoredBehindTheGuards) {
+TEST_F(MultiTouchObjectTest, PinchIsIgnoredBehindTheGuardsSaveTheGameOverDoorsGameOver) {
     enterStage(1);
-    const Guard guards[] = {Guard::Comment, Guard::OtherRoom, Guard::GameOver, Guard::Untouchable};
-    for (const Guard guard : guards) {
-        SCOPED_TRACE(static_cast<int>(guard));
-        ObjectSprite* door = placeMulti(GObjectType::MiniDoor);
-        setGuard(guard, door, true);
+    const struct {
+        GObjectType type;
+        Guard guard;
+        int steps;
+    } rows[] = {
+        {GObjectType::MiniDoor, Guard::Comment, 0},
+        {GObjectType::MiniDoor, Guard::OtherRoom, 0},
+        {GObjectType::MiniDoor, Guard::GameOver, 0},
+        {GObjectType::MiniDoor, Guard::Untouchable, 0},
+        {GObjectType::GameOverDoor, Guard::Comment, 0},
+        {GObjectType::GameOverDoor, Guard::OtherRoom, 0},
+        {GObjectType::GameOverDoor, Guard::GameOver, 1},  // it has no game-over test
+        {GObjectType::GameOverDoor, Guard::Untouchable, 0},
+    };
+    int steps = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(row.type) << " " << static_cast<int>(row.guard));
+        ObjectSprite* door = placeMulti(row.type);
+        const std::string frame = door->getFrameName();
+        stage->currentRoom = shownRoom(door);
+        setGuard(row.guard, door, true);
         pinch(30.f);
-        setGuard(guard, door, false);
-        EXPECT_EQ(door->pinchStep, 0);
-        EXPECT_EQ(door->getFrameName(), "ob_door_mini_1.png");
+        setGuard(row.guard, door, false);
+        EXPECT_EQ(door->pinchStep, row.steps);
+        EXPECT_EQ(door->getFrameName(), frame);
+        steps += row.steps;
+        EXPECT_EQ(zooms(), steps);
         door->removeFromParent();
     }
-    EXPECT_EQ(zooms(), 0);
 }
 
 // Fingers that come down in the same event; the engine reports them one by one, as phones do,
@@ -165,8 +190,11 @@ TEST_F(MultiTouchObjectTest, FingersComingDownTogetherStartAPinchOnlyHighAndRigh
         {GObjectType::MiniDoor, {145.f, 143.f}, {200.f, 300.f}, true},
         {GObjectType::MiniDoor, {143.f, 300.f}, {200.f, 300.f}, false},
         {GObjectType::MiniDoor, {200.f, 300.f}, {200.f, 141.f}, false},
+        {GObjectType::MiniDoor, {144.f, 300.f}, {200.f, 142.f}, true},  // on both edges
         {GObjectType::GameOverDoor, {273.f, 300.f}, {300.f, 400.f}, true},
         {GObjectType::GameOverDoor, {300.f, 400.f}, {271.f, 300.f}, false},
+        {GObjectType::GameOverDoor, {272.f, 142.f}, {300.f, 400.f}, true},
+        {GObjectType::GameOverDoor, {300.f, 400.f}, {280.f, 141.f}, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message()
@@ -242,6 +270,17 @@ TEST_F(MultiTouchObjectTest, SwitchesGoOnUnderAFingerAndOffOnAnyRelease) {
         harness.release(spot, 1);
         EXPECT_EQ(button->getFrameName(), row.off);
         EXPECT_EQ(effectCount("SE_switch.mp3"), clicks);
+
+        // A release while a comment shows leaves it on.
+        harness.press(spot, 1);
+        EXPECT_EQ(effectCount("SE_switch.mp3"), ++clicks);
+        scene->setisShowComment(true);
+        harness.release(spot, 1);
+        EXPECT_EQ(button->getFrameName(), row.on);
+        scene->setisShowComment(false);
+        harness.press(away, 1);
+        harness.release(away, 1);
+        EXPECT_EQ(button->getFrameName(), row.off);
 
         button->touchable = false;
         harness.press(spot, 1);

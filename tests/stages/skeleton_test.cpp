@@ -173,7 +173,10 @@ TEST_F(Stage1Skeleton, PopUpOpensSwallowsAndLocksTheMenus) {
     EXPECT_EQ(play.effectCount("SE_item_get.mp3"), 0);
 
     stage->showItemPopUp(true, stage->keyItem);
-    play.harness.advance(0.75f);
+    // Half-way through its 0.7 s bounce to full size.
+    play.harness.advance(0.35f);
+    EXPECT_NEAR(play.popUpNode(1)->getScale(), 0.765625f, 0.02f);
+    play.harness.advance(0.4f);
     for (int offset = 0; offset <= 4; ++offset) EXPECT_TRUE(play.popUpNode(offset)->isVisible());
     EXPECT_FLOAT_EQ(play.popUpNode(1)->getScale(), 1.f);
     EXPECT_EQ(dynamic_cast<lumen::Sprite*>(play.popUpNode(3))->getFrameName(), "item_key_1.png");

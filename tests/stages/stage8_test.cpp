@@ -875,4 +875,44 @@ TEST_F(Stage8Play, TheRoomsThingsGiveItemsAndThePanelButOpenNothing) {
     EXPECT_EQ(stage->door, nullptr);
 }
 
+// Two fingers come down on two of the cabinet's items in the same frame: the first one's
+// pop-up opens and its shade takes the second finger, so the other item stays to be collected.
+class Stage8TwoFingers : public Stage8Play, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Stage8TwoFingers, OnePopUpOpensAndTheOtherItemStaysCollectable) {
+    const bool alarmFirst = GetParam();
+    closeStartPopUp(0.0);
+    play.tapArrow(stage->leftArrowMenu, 0.2f);
+    ASSERT_EQ(stage->currentRoom, 1);
+    auto* alarm = dynamic_cast<ItemSprite*>(cabinetItem(GItemType::Alarm)(stage));
+    ASSERT_NE(alarm, nullptr);
+    ItemSprite* cucumber = stage->cucumberItem;
+    play.harness.tapNode(cucumber);
+    ASSERT_TRUE(cucumber->isUncovered);
+    ItemSprite* first = alarmFirst ? alarm : cucumber;
+    ItemSprite* second = alarmFirst ? cucumber : alarm;
+
+    play.harness.press(Harness::worldCentre(first), 1);
+    play.harness.press(Harness::worldCentre(second), 2);
+    EXPECT_EQ(stage->popupItem, first);
+    EXPECT_TRUE(second->canTouch);
+    EXPECT_EQ(play.effectCount("SE_item_get.mp3"), 1);
+    play.harness.step(1);
+    play.harness.release(Harness::worldCentre(first), 1);
+    play.harness.release(Harness::worldCentre(second), 2);
+    ASSERT_TRUE(play.closePopUp());
+    ASSERT_EQ(stage->items.size(), 1u);
+    EXPECT_EQ(stage->items[0], first);
+
+    ASSERT_TRUE(play.harness.tapNode(second));
+    EXPECT_EQ(stage->popupItem, second);
+    ASSERT_TRUE(play.closePopUp());
+    ASSERT_EQ(stage->items.size(), 2u);
+    EXPECT_EQ(stage->items[1], second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, Stage8TwoFingers, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "AlarmFirst" : "CucumberFirst");
+});
+
 }  // namespace
