@@ -51,7 +51,8 @@ void BM_BusiestStageFrame(benchmark::State& state, const BusyStage* busy) {
     harness.step(2);
     host::ScriptRunner runner(harness);
     std::string error;
-    if (!runner.run(busy->script, error)) {
+    // The egg stays held through the timed frames.
+    if (!runner.runPart(busy->script, error)) {
         state.SkipWithError(("stage " + std::to_string(busy->stage) + ": " + error).c_str());
         return;
     }
