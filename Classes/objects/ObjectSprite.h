@@ -328,7 +328,6 @@ private:
 
     void showFrame(const std::string& frameName);
     void showNumberedFrame(int number);
-    void playSound(const char* file) const;
     void endStage(bool cleared, const std::string& text);
 
     lumen::EventListener* touchListener = nullptr;

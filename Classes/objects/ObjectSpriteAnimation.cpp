@@ -1,9 +1,11 @@
 // Object animations and the clear endings of the exit doors.
 #include "AnimateCreator.h"
+#include "CommonFunction.h"
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "NativeInterface.h"
 #include "ObjectRules.h"
+#include "StageManager.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ void ObjectSprite::playAnimation(DogAnimType dogAnim, EggAnimType eggAnim) {
     if (isAnimating && !eggMayShake) return;
     isAnimating = true;
 
-    const int stage = objectrules::currentStage();
+    const int stage = StageManager::currentStage();
     // Fixed now, so the text is the one of the stage the opening started in.
     const std::string message = clearMessage(stage);
     GameScene* scene = getGameScene();
@@ -84,7 +86,7 @@ void ObjectSprite::playAnimation(DogAnimType dogAnim, EggAnimType eggAnim) {
             openWithFrames(5, 8);
             break;
         case GObjectType::OpenDoor: {
-            playSound("SE_room_shift.mp3");
+            CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
             if (auto* stage4 = dynamic_cast<GameStage4*>(getGameStage()); stage4 && stage == 4) {
                 stage4->timerRunning = false;
             }
@@ -123,7 +125,7 @@ void ObjectSprite::playAnimation(DogAnimType dogAnim, EggAnimType eggAnim) {
                     lumen::CallFunc::create([this] { eggShakeDone(); })));
             } else if (eggAnim == EggAnimType::Hatch) {
                 isEggHatching = true;
-                playSound("SE_block.mp3");
+                CommonFunction::myEffectPlayWithFile("SE_block.mp3");
                 runAction(lumen::Sequence::create(
                     AnimateCreator::createAnimate(frameFormat.c_str(), eggCrackFrame, 10, 0.1f),
                     lumen::CallFunc::create([this] { eggHatched(); })));

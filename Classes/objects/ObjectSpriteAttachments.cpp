@@ -1,9 +1,11 @@
 // Items hung on objects, the stage-3 room reset, lottery-stick colours and the operations of
 // kinds that no stage creates.
 #include "AnimateCreator.h"
+#include "CommonFunction.h"
 #include "Director.h"
 #include "ItemSprite.h"
 #include "ObjectRules.h"
+#include "StageManager.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ void ObjectSprite::addItemAttach(ItemSprite* item) {
 
 void ObjectSprite::addPanelAttach(ItemSprite* panel) {
     if (!panel) return;
-    if (objectrules::currentStage() == 4 && partSprites[0]) {
+    if (StageManager::currentStage() == 4 && partSprites[0]) {
         lumen::Sprite* key = partSprites[0];
         panel->setPosition(key->getPosition() +
                            lumen::Vec2(0.f, key->getBoundingBox().size.height / 2.f));
@@ -79,11 +81,11 @@ void ObjectSprite::setLotType(LotType value) {
 void ObjectSprite::setCardNumberLabel(int number) {
     if (!cardLabel) return;
     cardLabel->setString(std::to_string(number));
-    if (objectrules::currentStage() == 10) cardLabel->setString("");
+    if (StageManager::currentStage() == 10) cardLabel->setString("");
 }
 
 void ObjectSprite::dropAnimation() {
-    playSound("SE_stone.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_stone.mp3");
     const lumen::Size visible = lumen::Director::getInstance()->getVisibleSize();
     const lumen::Vec2 target(visible.width / 2.f, visible.height * 0.4f);
     const float duration = type == GObjectType::Stone3 ? 0.8f : 0.5f;

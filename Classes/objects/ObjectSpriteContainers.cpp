@@ -1,6 +1,7 @@
 // Objects that hide things: the book's cover, the boxes, the plant, the cabinet's covers, the
 // radio, the TV stand and the TV.
 #include "AnimateCreator.h"
+#include "CommonFunction.h"
 #include "GameScene.h"
 #include "ItemSprite.h"
 #include "ObjectRules.h"
@@ -21,7 +22,7 @@ void setUncovered(ItemSprite* item, bool uncovered) {
 // --- book ----------------------------------------------------------------------------------
 
 void ObjectSprite::pushBookCover(ItemSprite* panel) {
-    playSound("SE_box.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_box.mp3");
     playAnimation(DogAnimType::Once, EggAnimType::Shake);
     setUncovered(panel, true);
     isCoverPushed = true;
@@ -60,7 +61,7 @@ void ObjectSprite::bookEnded(const TouchContext& context) {
 void ObjectSprite::box2Began(const TouchContext& context) {
     if (isOpened) return;
     isOpened = true;
-    playSound("SE_box.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_box.mp3");
     showFrame(frameNames[1]);
     // No comment follows the advertisement, so the comment flag stays down here.
     if (GameStage5* stage = stageAs<GameStage5>(context)) stage->showInterstitialAd();
@@ -69,7 +70,7 @@ void ObjectSprite::box2Began(const TouchContext& context) {
 void ObjectSprite::box3Began(const TouchContext& context) {
     if (isOpened) return;
     isOpened = true;
-    playSound("SE_box.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_box.mp3");
     if (context.stage != 1 || (attachedItem && attachedItem->isInItemBox)) return;
     showFrame(frameNames[1]);
     if (attachedItem) attachedItem->setVisible(true);

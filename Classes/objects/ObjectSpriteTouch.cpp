@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <ctime>
 
+#include "CommonFunction.h"
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "ObjectRules.h"
 #include "RoomStage.h"
-#include "SoundManager.h"
 #include "StageManager.h"
 #include "SystemSeam.h"
 #include "Touch.h"
@@ -16,8 +16,6 @@ using objectrules::stageAs;
 
 namespace objectrules {
 
-int currentStage() { return StageManager::getInstance()->getCurrStage(); }
-
 // Each stage class is built with its own number, so the number tells the class.
 bool isStageClass(const GameStage* stage, int number) {
     const auto* room = dynamic_cast<const RoomStage*>(stage);
@@ -25,10 +23,6 @@ bool isStageClass(const GameStage* stage, int number) {
 }
 
 }  // namespace objectrules
-
-void ObjectSprite::playSound(const char* file) const {
-    SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
-}
 
 void ObjectSprite::showFrame(const std::string& frameName) {
     if (!frameName.empty()) setSpriteFrame(frameName);
@@ -58,7 +52,7 @@ ObjectSprite::TouchContext ObjectSprite::makeContext(lumen::Touch* touch) const 
     const lumen::Vec2 location = touch->getLocation();
     context.point = parentSpacePoint(location);
     context.own = convertToNodeSpace(location);
-    context.stage = objectrules::currentStage();
+    context.stage = StageManager::currentStage();
     context.owner = getGameStage();
     context.scene = getGameScene();
     return context;
@@ -289,7 +283,7 @@ void ObjectSprite::runEndedRule(const TouchContext& context) {
 // --- comment box ---------------------------------------------------------------------------
 
 void ObjectSprite::commentBoxBegan(const TouchContext& context) {
-    if (context.scene->getisShowComment()) playSound("SE_btn.mp3");
+    if (context.scene->getisShowComment()) CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     if (RoomStage* stage = roomStage(context)) stage->hideComment();
     context.scene->setisShowComment(false);
 }
@@ -303,7 +297,7 @@ void ObjectSprite::slideDoorMoved(const TouchContext& context) {
     const float rise = context.point.y - touchStartPoint.y;
     if (rise <= 5.f || isSlideOpened || !slidePanel) return;
     if (rise > 0.55f * getBoundingBox().size.width) {
-        playSound("SE_room_shift.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
         playAnimation(DogAnimType::Once, EggAnimType::Shake);
         isSlideOpened = true;
     } else {
@@ -322,7 +316,7 @@ void ObjectSprite::slideDoorEnded(const TouchContext& context) {
         GameStage1* stage = stageAs<GameStage1>(context);
         if (!stage) return;
         context.scene->setisShowComment(true);
-        playSound("SE_door_3.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_door_3.mp3");
         stage->showComment(objectrules::kLockedDoorText);
     }
 }
@@ -336,7 +330,7 @@ void ObjectSprite::doorBegan(const TouchContext& context) {
         const struct tm local = lumen::SystemSeam::localTime(lumen::SystemSeam::time());
         if (local.tm_hour == 21) {
             context.scene->setisShowComment(false);
-            playSound("SE_room_shift.mp3");
+            CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
             playAnimation(DogAnimType::Once, EggAnimType::Shake);
             return;
         }
@@ -344,7 +338,7 @@ void ObjectSprite::doorBegan(const TouchContext& context) {
     // Stage 1 has no locked-door comment: raising the flag there would freeze every object.
     if (context.stage < 2 || context.stage > 10) return;
     context.scene->setisShowComment(true);
-    if (context.stage != 7) playSound("SE_door_3.mp3");
+    if (context.stage != 7) CommonFunction::myEffectPlayWithFile("SE_door_3.mp3");
     stage->showComment(objectrules::kLockedDoorText);
 }
 
@@ -355,11 +349,11 @@ void ObjectSprite::tapDoorBegan(const TouchContext& context) {
     if (!stage || context.scene->getIsGameOver() || !stage->fuseBurning || stage->exploded) return;
     tapCount += 1;
     if (tapCount < 5) {
-        playSound("SE_btn.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
         showNumberedFrame(tapCount + 1);
         stage->fireFuse();
     } else {
-        playSound("SE_room_shift.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
         playAnimation(DogAnimType::Once, EggAnimType::Shake);
     }
 }

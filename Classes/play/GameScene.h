@@ -145,7 +145,6 @@ private:
     void leaveScene();
     void showNativeAdAgainIfNeeded();
     void applyUnlockRule(int currentStage, bool cleared);
-    void musicFadeIn();
 
     GameMode gameMode = GameMode::Normal;
     bool isClear = false;

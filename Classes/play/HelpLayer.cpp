@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "CommonFunction.h"
 #include "GameViewHelper.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
-#include "SoundManager.h"
 #include "StageManager.h"
 
 using lumen::Director;
@@ -185,7 +185,7 @@ void HelpLayer::moveHelpTo(int page) {
 }
 
 void HelpLayer::closeHelp(lumen::RefCounted* sender) {
-    SoundManager::getInstance()->playSound("SE_btn.mp3", false, 1.f, 0.f, 1.f);
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     Director::getInstance()->resume();
     runAction(lumen::Sequence::create(lumen::DelayTime::create(0.3f),
                                       lumen::CallFunc::create([this] { helpClosed(); })));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CommonFunction.h"
 #include "GameConstants.h"
 #include "GameScene.h"
 #include "GameViewHelper.h"
@@ -19,11 +20,6 @@
 using lumen::Vec2;
 
 namespace {
-
-constexpr int kLastStage = 10;
-constexpr int kSilentStage = 8;
-
-int currentStage() { return StageManager::getInstance()->getCurrStage(); }
 
 int clearedStageCount() {
     int n = 0;
@@ -65,7 +61,9 @@ bool ClearLayer::initWithResult(bool cleared, std::string text) {
     return true;
 }
 
-bool ClearLayer::isEndingScreen() const { return currentStage() == kLastStage && isClear; }
+bool ClearLayer::isEndingScreen() const {
+    return StageManager::currentStage() == kLastStage && isClear;
+}
 
 void ClearLayer::addOpeningMark() {
     lumen::Sprite* mark = lumen::Sprite::create("main_mark.png");
@@ -89,7 +87,7 @@ void ClearLayer::initPortraitLayout() {
     const Vec2 ratio = GameViewHelper::scaleRatio();
     const float s = std::min(ratio.x, ratio.y);
     const float c = lumen::Director::getInstance()->getContentScaleFactor();
-    const int stage = currentStage();
+    const int stage = StageManager::currentStage();
     const float topMargin = isClear ? 10.f : 20.f;
     const float doorDrop = (isClear || stage == kLastStage) ? 5.f : 0.f;
 
@@ -187,7 +185,7 @@ void ClearLayer::buildBottomMenu() {
     items.push_back(button("result_btn_replay.png",
                            [this](lumen::RefCounted* sender) { retryTouched(sender); }));
     if (isClear) {
-        if (isNextStageOffered(clearedStageCount(), currentStage())) {
+        if (isNextStageOffered(clearedStageCount(), StageManager::currentStage())) {
             items.push_back(button("result_btn_next.png",
                                    [this](lumen::RefCounted* sender) { nextTouched(sender); }));
         }
@@ -206,7 +204,7 @@ void ClearLayer::buildBottomMenu() {
 
 void ClearLayer::onEnter() {
     lumen::Node::onEnter();
-    const int stage = currentStage();
+    const int stage = StageManager::currentStage();
     // The stage as entered: Next may raise the current stage before the delay ends.
     const bool ending = isEndingScreen();
     if (!ending) onSceneEnter(SceneCode::ResultEntered);
@@ -221,7 +219,7 @@ void ClearLayer::onEnter() {
         hub->addListenerWithSceneGraphPriority(storage, this);
     }
     SoundManager::getInstance()->setSoundVolume(1.f);
-    if (stage == kSilentStage) ScreenWidgets::musicFadeIn(this);
+    if (stage == kSilentStage) CommonFunction::musicFadeIn(this);
     if (auto* video = lumen::CustomEventListener::create(
             "Video_Completed", [this](lumen::CustomEvent* event) { rewardVideoComplete(event); })) {
         hub->addListenerWithSceneGraphPriority(video, this);
@@ -258,11 +256,11 @@ void ClearLayer::showInterstitialAd() {
 // --- bottom buttons -----------------------------------------------------------------------------
 
 void ClearLayer::retryTouched(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     reportFlurryWithEvent("E_RETRY_BUTTON");
-    if (currentStage() == kSilentStage) {
-        ScreenWidgets::playSe("SE_btn.mp3");
-        ScreenWidgets::musicFadeOut(this);
+    if (StageManager::currentStage() == kSilentStage) {
+        CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
+        CommonFunction::musicFadeOut(this);
     }
     if (GameScene* game = GameScene::sceneWithGameMode(GameMode::Normal)) {
         lumen::Director::getInstance()->replaceScene(lumen::FadeTransition::create(0.8f, game));
@@ -270,7 +268,7 @@ void ClearLayer::retryTouched(lumen::RefCounted*) {
 }
 
 void ClearLayer::stageTouched(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     showInterstitialAdEveryTime();
     if (SelectLayer* select = SelectLayer::create()) {
         lumen::Director::getInstance()->replaceScene(lumen::FadeTransition::create(0.8f, select));
@@ -278,7 +276,7 @@ void ClearLayer::stageTouched(lumen::RefCounted*) {
 }
 
 void ClearLayer::nextTouched(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_choice.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     StageManager* run = StageManager::getInstance();
     run->setCurrStage(run->getCurrStage() + 1);
     showLoading(true);
@@ -296,14 +294,14 @@ void ClearLayer::playLoadingAnim() {
 }
 
 void ClearLayer::goToNextStage(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     StageManager* run = StageManager::getInstance();
     run->setisUsedHint1(false);
     run->setisUsedHint2(false);
     run->setisUsedHint3(false);
-    if (currentStage() == kSilentStage) {
-        ScreenWidgets::playSe("SE_btn.mp3");
-        ScreenWidgets::musicFadeOut(this);
+    if (StageManager::currentStage() == kSilentStage) {
+        CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
+        CommonFunction::musicFadeOut(this);
     }
     if (GameScene* game = GameScene::sceneWithGameMode(GameMode::Normal)) {
         lumen::Director::getInstance()->replaceScene(lumen::FadeTransition::create(0.8f, game));
@@ -317,18 +315,18 @@ void ClearLayer::setSwallowForLayer(lumen::ColorLayer* layer, bool on) {
 // --- the door -----------------------------------------------------------------------------------
 
 void ClearLayer::twitterTouched(lumen::RefCounted*) {
-    if (!isClear && currentStage() == kLastStage) {
+    if (!isClear && StageManager::currentStage() == kLastStage) {
         trueExit();
         return;
     }
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     reportFlurryWithEvent("E_TWITTER");
     tweetWithPermission(false);
 }
 
 void ClearLayer::trueExit() {
-    ScreenWidgets::playSe("SE_room_shift.mp3");
-    StageUnlockRule::apply(currentStage(), true);
+    CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
+    StageUnlockRule::apply(StageManager::currentStage(), true);
     if (lumen::Scene* result = sceneWithResult(true, kTrueExitText)) {
         lumen::Director::getInstance()->replaceScene(result);
     }
@@ -340,7 +338,7 @@ void ClearLayer::tweetWithPermission(bool granted) {
 
 void ClearLayer::tweet(const std::string& path) {
     char text[512];
-    std::snprintf(text, sizeof text, "【Stage%d】\n%s\n%s%s", currentStage(),
+    std::snprintf(text, sizeof text, "【Stage%d】\n%s\n%s%s", StageManager::currentStage(),
                   isClear ? "今回もとんでもない理不尽だった。" : "こんな脱出ゲーム、2回目…",
                   "#モロウベイン", "\n");
     if (path.empty()) {

@@ -1,5 +1,6 @@
 #include "SelectLayer.h"
 
+#include "CommonFunction.h"
 #include "GameConstants.h"
 #include "GameScene.h"
 #include "GameViewHelper.h"
@@ -16,13 +17,6 @@
 #include "TouchBarrier.h"
 
 using lumen::Vec2;
-
-namespace {
-
-constexpr int kStageCount = 10;
-constexpr int kSilentStage = 8;
-
-}  // namespace
 
 SelectLayer* SelectLayer::create() {
     auto* layer = new SelectLayer();
@@ -190,14 +184,14 @@ void SelectLayer::buildGrid() {
 
 void SelectLayer::titleTouched(lumen::RefCounted*) {
     SoundManager::getInstance()->pauseBackgroundMusic();
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     if (lumen::Scene* title = TitleLayer::scene()) {
         lumen::Director::getInstance()->replaceScene(lumen::FadeTransition::create(0.8f, title));
     }
 }
 
 void SelectLayer::helpTouched(lumen::RefCounted* sender) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     if (PrivateUserDefault::getClearStageCount() > 8) {
         if (auto* button = dynamic_cast<lumen::SpriteMenuItem*>(sender)) {
             button->setNormalImage(
@@ -272,7 +266,7 @@ void SelectLayer::soundTouched(lumen::RefCounted* sender) {
 }
 
 void SelectLayer::stageItemTouched(lumen::RefCounted* sender) {
-    ScreenWidgets::playSe("SE_choice.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     if (auto* item = dynamic_cast<lumen::Node*>(sender)) {
         StageManager::getInstance()->setCurrStage(item->getTag());
     }
@@ -294,9 +288,8 @@ void SelectLayer::playLoadingAnim() {
 }
 
 void SelectLayer::gotoGameScene(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
-    if (StageManager::getInstance()->getCurrStage() == kSilentStage)
-        ScreenWidgets::musicFadeOut(this);
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
+    if (StageManager::currentStage() == kSilentStage) CommonFunction::musicFadeOut(this);
     if (GameScene* game = GameScene::sceneWithGameMode(GameMode::Normal)) {
         lumen::Director::getInstance()->replaceScene(lumen::FadeTransition::create(0.8f, game));
     }

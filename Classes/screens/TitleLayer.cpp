@@ -21,7 +21,6 @@ using lumen::Vec2;
 
 namespace {
 
-constexpr int kPanelCount = 10;
 constexpr float kShowFade = 0.5f;
 constexpr float kShowHold = 0.6f;
 
@@ -209,11 +208,11 @@ void TitleLayer::buildPanelPopUp() {
 void TitleLayer::showItemPopUp(bool show) {
     setSwallowForLayer(dynamic_cast<lumen::ColorLayer*>(getChildByTag(kPopUpDimTag)), show);
     if (show) {
-        ScreenWidgets::playSe("SE_item_get.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_item_get.mp3");
         if (panel10Menu) panel10Menu->setVisible(false);
         PrivateUserDefault::setIsExistsPanel(kPanelCount, true);
     } else {
-        ScreenWidgets::playSe("SE_btn.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     }
     lumen::Node* board = getChildByTag(kPopUpBackTag);
     if (!board) return;
@@ -363,7 +362,7 @@ void TitleLayer::setNewBadge() {
 void TitleLayer::startTouched(lumen::RefCounted*) {
     if (isIntroPlaying) return;
     SoundManager::getInstance()->pauseBackgroundMusic();
-    ScreenWidgets::playSe("SE_start.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_start.mp3");
     reportFlurryWithEvent("T_GAME_START");
     gameStart(GameMode::Normal);
 }
@@ -375,7 +374,7 @@ void TitleLayer::gameStart(GameMode) {
 }
 
 void TitleLayer::prevVerTouched(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     launchWebView("appinfo");
 }
 
@@ -413,7 +412,7 @@ void TitleLayer::setTitleMenusEnabled(bool enabled) {
 }
 
 void TitleLayer::helpTouched(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     reportFlurryWithEvent("T_HELP");
     if (HelpLayer* help = HelpLayer::create([] { onSceneEnter(SceneCode::Title); })) {
         help->setPosition(0.f, 0.f);
@@ -428,14 +427,14 @@ void TitleLayer::soundTouched(lumen::RefCounted* sender) {
 }
 
 void TitleLayer::twitterTouched(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     reportFlurryWithEvent("T_TWITTER");
     tweetWithPermission(false);
 }
 
 void TitleLayer::resetTouched(lumen::RefCounted*) {
     PrivateUserDefault::setClearStageCount(0);
-    for (int stage = 1; stage <= 10; ++stage) {
+    for (int stage = 1; stage <= kStageCount; ++stage) {
         PrivateUserDefault::setIsClearStage(stage,
                                             stage <= 3 ? StageState::Unlocked : StageState::Locked);
     }

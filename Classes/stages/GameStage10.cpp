@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "CommonFunction.h"
 #include "Director.h"
+#include "GameConstants.h"
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "InstantActions.h"
@@ -12,7 +14,6 @@
 #include "MenuItemSpriteFrame.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
-#include "SoundManager.h"
 #include "Sprite.h"
 
 namespace {
@@ -22,7 +23,6 @@ constexpr int kDoorTag = 3;
 constexpr int kPanelTag = 4;
 constexpr int kStandTag = 5;
 constexpr int kSwitchMenuTag = 6;
-constexpr int kPanelCount = 10;
 constexpr int kBoardRows = 3;
 constexpr int kBoardColumns = 4;
 constexpr float kSwitchLiftPixels = 36.f;  // the switch's seat inside the stand's picture
@@ -111,7 +111,7 @@ bool GameStage10::buildSwitch(lumen::Layer* room) {
 void GameStage10::update(float) {}
 
 void GameStage10::switchTouched(lumen::RefCounted*) {
-    SoundManager::getInstance()->playSound("SE_switch.mp3", false, 1.f, 0.f, 1.f);
+    CommonFunction::myEffectPlayWithFile("SE_switch.mp3");
     if (isSwitchOn) return;
     isSwitchOn = true;
     // The board is built whole with the switch, so both tables hold ten entries here.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "CommonFunction.h"
 #include "Device.h"
 #include "Director.h"
 #include "EaseActions.h"
@@ -17,7 +18,6 @@
 #include "Log.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
-#include "SoundManager.h"
 #include "StringFormat.h"
 
 namespace {
@@ -141,7 +141,7 @@ void GameStage2::updateCountDownTime(float) {
     if (commentShowing) return;  // the tick is lost
     countdown -= 1;
     if (countdown > 0) {
-        SoundManager::getInstance()->playSound("SE_btn.mp3", false, 1.f, 0.f, 1.f);
+        CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
         countdownLabel->setString(StringFormat::withInt("%d", countdown));
     } else {
         unschedule(kCountdownKey);

@@ -1,5 +1,6 @@
 #include "GameStage3.h"
 
+#include "CommonFunction.h"
 #include "Director.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
@@ -168,7 +169,7 @@ void GameStage3::playChickAnim() {
     chick->setPosition(chick->startPosition);
     chick->setVisible(true);
     chick->playAnimation(DogAnimType::Once, EggAnimType::Shake);
-    chickSoundId = SoundManager::getInstance()->playSound("SE_chick.mp3", true, 1.f, 0.f, 1.f);
+    chickSoundId = CommonFunction::myEffectPlayWithFile("SE_chick.mp3", true);
     // On the chick, so that resetting it cancels whatever is still pending.
     chick->runAction(lumen::Sequence::create(lumen::DelayTime::create(kChirpTime),
                                              lumen::CallFunc::create([this] { stopChickSound(); }),

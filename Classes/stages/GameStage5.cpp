@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "CommonFunction.h"
 #include "EaseActions.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
@@ -11,7 +12,6 @@
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
 #include "RandomHelper.h"
-#include "SoundManager.h"
 
 namespace {
 
@@ -109,9 +109,8 @@ void GameStage5::dropKeys() {
     if (panel) shortest = std::min(shortest, fall(panel));
 
     runAction(lumen::Sequence::create(
-        lumen::DelayTime::create(std::max(0.f, shortest - kSoundLead)), lumen::CallFunc::create([] {
-            SoundManager::getInstance()->playSound("SE_keyfall.mp3", false, 1.f, 0.f, 1.f);
-        })));
+        lumen::DelayTime::create(std::max(0.f, shortest - kSoundLead)),
+        lumen::CallFunc::create([] { CommonFunction::myEffectPlayWithFile("SE_keyfall.mp3"); })));
 }
 
 void GameStage5::panelPopUpClosed(ItemSprite* closedPanel) {

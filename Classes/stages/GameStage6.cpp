@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CommonFunction.h"
 #include "Director.h"
 #include "EventHub.h"
 #include "EventListener.h"
@@ -12,7 +13,6 @@
 #include "NativeInterface.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
-#include "SoundManager.h"
 #include "Sprite.h"
 
 namespace {
@@ -47,10 +47,6 @@ struct Pose {
 constexpr Pose kNoPose = {"ob_ouch_1.png", -1};
 constexpr Pose kPoses[3] = {{"ob_ouch_2.png", 0}, {"ob_ouch_3.png", 1}, {"ob_ouch_4.png", 2}};
 constexpr int kPanelSeat = 1;
-
-void playSound(const char* file) {
-    SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
-}
 
 std::string formatted(const std::string& format, int n) {
     char name[64];
@@ -196,7 +192,7 @@ void GameStage6::leftTouched() {
     updateMonkeyFrame();
     turnTime(-1.f);
     updateKeyFrame(false);
-    playSound("SE_room_shift.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
     inputEnabled = false;
     const int incoming = currentRoom == 0 ? static_cast<int>(rooms.size()) - 1 : currentRoom - 1;
     rooms[incoming]->setPositionX(rooms[currentRoom]->getPositionX() - winSize.width);
@@ -206,7 +202,7 @@ void GameStage6::leftTouched() {
 
 void GameStage6::rightTouched() {
     if (!canShiftRooms()) return;
-    playSound("SE_room_shift.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
     inputEnabled = false;
     updateMonkeyFrame();
     turnTime(1.f);

@@ -1,6 +1,7 @@
 #include "GameStage7.h"
 
 #include "AnimateCreator.h"
+#include "CommonFunction.h"
 #include "Director.h"
 #include "GameScene.h"
 #include "InstantActions.h"
@@ -8,7 +9,6 @@
 #include "ItemSprite.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
-#include "SoundManager.h"
 #include "Sprite.h"
 
 namespace {
@@ -123,7 +123,7 @@ void GameStage7::burnFuse() {
 void GameStage7::explode() {
     exploded = true;
     fuse->setVisible(false);
-    SoundManager::getInstance()->playSound("SE_explosion.mp3", false, 1.f, 0.f, 1.f);
+    CommonFunction::myEffectPlayWithFile("SE_explosion.mp3");
     fire->setVisible(false);
     bomb->playAnimation(DogAnimType::Once, EggAnimType::Shake);
 }

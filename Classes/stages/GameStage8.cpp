@@ -4,6 +4,7 @@
 
 #include "AnimateCreator.h"
 #include "ColorLayer.h"
+#include "CommonFunction.h"
 #include "Director.h"
 #include "GameConstants.h"
 #include "GameLayer.h"
@@ -19,7 +20,6 @@
 #include "NativeInterface.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
-#include "SoundManager.h"
 #include "Sprite.h"
 #include "StageManager.h"
 
@@ -63,10 +63,6 @@ struct BirdPlace {
 };
 constexpr BirdPlace kBirdPlaces[3] = {{1.f, 0.f, 0.7f}, {2.f, 60.f, 0.7f}, {1.f, 0.f, 0.85f}};
 constexpr int kFirstBirdTag = 18;
-
-void playSound(const char* file) {
-    SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
-}
 
 lumen::Vec2 visibleOrigin() { return lumen::Director::getInstance()->getVisibleOrigin(); }
 lumen::Size visibleSize() { return lumen::Director::getInstance()->getVisibleSize(); }
@@ -263,7 +259,7 @@ void GameStage8::showSilentPopUp(bool show) {
 }
 
 void GameStage8::closeSilentTouched(lumen::RefCounted*) {
-    playSound("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     startDirection = getMagneticHeading();
     const double away =
         startDirection >= kHalfTurn ? startDirection - kHalfTurn : startDirection + kHalfTurn;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ColorLayer.h"
+#include "CommonFunction.h"
 #include "Director.h"
 #include "EaseActions.h"
 #include "GameConstants.h"
@@ -18,7 +19,6 @@
 #include "MenuItemSpriteFrame.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
-#include "SoundManager.h"
 #include "Sprite.h"
 
 namespace {
@@ -29,10 +29,6 @@ constexpr float kPopUpCloseTime = 0.16f;
 constexpr float kPopUpOpenTime = 0.7f;
 constexpr float kPopUpZ = 100.f;
 constexpr int kSlideActionTag = 0x534c44;
-
-void playSound(const char* file) {
-    SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
-}
 
 lumen::Vec2 visibleOrigin() { return lumen::Director::getInstance()->getVisibleOrigin(); }
 lumen::Size visibleSize() { return lumen::Director::getInstance()->getVisibleSize(); }
@@ -315,7 +311,7 @@ bool RoomStage::canShiftRooms() {
 void RoomStage::leftTouched() {
     if (!canShiftRooms()) return;
     finishSlides();
-    playSound("SE_room_shift.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
     inputEnabled = false;
     currentRoom -= 1;
     if (currentRoom == 1) leftArrowMenu->setVisible(false);
@@ -327,7 +323,7 @@ void RoomStage::leftTouched() {
 void RoomStage::rightTouched() {
     if (!canShiftRooms()) return;
     finishSlides();
-    playSound("SE_room_shift.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
     inputEnabled = false;
     currentRoom += 1;
     if (currentRoom == static_cast<int>(rooms.size())) rightArrowMenu->setVisible(false);
@@ -501,7 +497,7 @@ void RoomStage::showItemPopUp(bool show, ItemSprite* item) {
     }
     itemPopUpShown(show);
     setSwallowForLayer(itemPopUpShade, show);
-    if (show && params.popUpSound) playSound("SE_item_get.mp3");
+    if (show && params.popUpSound) CommonFunction::myEffectPlayWithFile("SE_item_get.mp3");
     leftArrowMenu->setEnabled(!show);
     rightArrowMenu->setEnabled(!show);
     setTopMenuEnabled(!show);
@@ -523,7 +519,7 @@ void RoomStage::closeItemTouched(lumen::RefCounted*) {
     // The close button stays pressable during the 0.16 s close; the first tap alone counts.
     if (itemPopUpClosing) return;
     itemPopUpClosing = true;
-    playSound("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     // The item is taken now: a tap on another item during the close would replace popupItem.
     ItemSprite* item = popupItem;
     showItemPopUp(false, item);
