@@ -41,7 +41,6 @@ ObjectSprite::~ObjectSprite() {
     if (touchListener) {
         if (lumen::Director* director = lumen::Director::getExistingInstance())
             director->getEventHub()->removeListener(touchListener);
-        touchListener->release();
     }
 }
 
@@ -312,8 +311,6 @@ void ObjectSprite::installListener() {
         };
         touchListener = listener;
     }
-    // Kept so the destructor can unregister it even when the node dies without a cleanup.
-    touchListener->retain();
     hub->addListenerWithSceneGraphPriority(touchListener, this);
 }
 

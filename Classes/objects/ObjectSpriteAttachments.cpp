@@ -5,6 +5,7 @@
 #include "Director.h"
 #include "ItemSprite.h"
 #include "ObjectRules.h"
+#include "Retained.h"
 #include "StageManager.h"
 
 namespace {
@@ -21,10 +22,9 @@ void ObjectSprite::addItemAttach(ItemSprite* item) {
         item->setPosition(lumen::Vec2(10.f, getBoundingBox().size.height - 42.f));
     }
     if (item->getParent()) {
-        item->retain();
+        const lumen::Retained<ItemSprite> moving(item);
         item->removeFromParentAndCleanup(false);
         addChild(item, kAttachTag, kAttachTag);
-        item->release();
         return;
     }
     addChild(item, kAttachTag, kAttachTag);

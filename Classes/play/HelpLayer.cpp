@@ -30,9 +30,7 @@ HelpLayer* HelpLayer::create(const std::function<void()>& onClose) {
     return lumen::finishCreate(layer, layer->init(onClose));
 }
 
-HelpLayer::~HelpLayer() {
-    for (lumen::Sprite* page : helpPages) page->release();
-}
+HelpLayer::~HelpLayer() = default;
 
 bool HelpLayer::init(const std::function<void()>& closeCallback) {
     if (!init()) return false;
@@ -92,7 +90,6 @@ bool HelpLayer::init() {
         page->setPosition(centre.x + visibleWidth * i, centre.y);
         page->setScale(std::min(bgScale.x, bgScale.y));
         addChild(page, kPageTag, kPageTag);
-        page->retain();
         helpPages.push_back(page);
     }
     if (pageCount < 2 || helpPages.empty()) return true;

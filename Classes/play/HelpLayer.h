@@ -4,6 +4,7 @@
 
 #include "Lumen.h"
 #include "ModalLayer.h"
+#include "Retained.h"
 
 // The help sheet: a veil, a panel with the help picture and a close button. It pauses the
 // director while shown and swallows every touch beneath it.
@@ -42,7 +43,7 @@ private:
     float moveDuration = 0.5f;
     bool isShowPoint = false;
     bool isShowArrow = false;
-    std::vector<lumen::Sprite*> helpPages;
+    std::vector<lumen::Retained<lumen::Sprite>> helpPages;
     lumen::Sprite* pointMarker = nullptr;
     lumen::Menu* pointMenu = nullptr;
 };

@@ -4,14 +4,17 @@
 #include <map>
 
 #include "GameScene.h"
+#include "Retained.h"
 #include "TouchDelegate.h"
 
 using lumen::Vec2;
 
 namespace {
 
-// Shared by the one input layer that exists at a time; each marker is held by one reference.
-std::map<int, TouchPoint*> touchPointMap;
+// Shared by the one input layer that exists at a time. Never destroyed, so the markers left at
+// exit are not released after the engine is gone.
+std::map<int, lumen::Retained<TouchPoint>>& touchPointMap =
+    *new std::map<int, lumen::Retained<TouchPoint>>;
 std::vector<int> touchIdOrder;
 
 const lumen::Color3B TOUCH_COLORS[] = {
@@ -25,7 +28,6 @@ const lumen::Color3B& touchColor(int id) {
 }
 
 void forgetAllMarkers() {
-    for (auto& entry : touchPointMap) entry.second->release();
     touchPointMap.clear();
     touchIdOrder.clear();
 }
@@ -153,7 +155,6 @@ void InputLayer::onTouchesBegan(const std::vector<lumen::Touch*>& touches, lumen
         marker->setTouchPos(touch->getLocation());
         marker->setTouchColor(touchColor(id));
         addChild(marker, 1);
-        marker->retain();
         touchPointMap[id] = marker;
         touchIdOrder.push_back(id);
     }
@@ -188,10 +189,9 @@ void InputLayer::removeMarker(int touchId, Vec2* positionIfCurrent, int currentI
     if (!marker) return;
     if (positionIfCurrent && touchId == currentId) *positionIfCurrent = marker->getTouchPos();
     if (marker->getParent()) marker->removeFromParentAndCleanup(true);
-    touchPointMap.erase(touchId);
     const auto first = std::find(touchIdOrder.begin(), touchIdOrder.end(), touchId);
     if (first != touchIdOrder.end()) touchIdOrder.erase(first);
-    marker->release();
+    touchPointMap.erase(touchId);
 }
 
 void InputLayer::onTouchesEnded(const std::vector<lumen::Touch*>& touches, lumen::Event* event) {

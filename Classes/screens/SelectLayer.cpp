@@ -23,9 +23,7 @@ SelectLayer* SelectLayer::create() {
     return lumen::finishCreate(layer, layer->init());
 }
 
-SelectLayer::~SelectLayer() {
-    for (lumen::MenuItem* item : stageItems) item->release();
-}
+SelectLayer::~SelectLayer() = default;
 
 bool SelectLayer::init() {
     if (!lumen::Scene::init()) return false;
@@ -168,11 +166,11 @@ void SelectLayer::buildGrid() {
                 }
             }
         }
-        item->retain();
         stageItems.push_back(item);
     }
 
-    lumen::Menu* grid = lumen::Menu::createWithItems(stageItems);
+    lumen::Menu* grid = lumen::Menu::createWithItems(
+        std::vector<lumen::MenuItem*>(stageItems.begin(), stageItems.end()));
     if (!grid) return;
     grid->alignItemsInColumns({4, 4, 4});
     grid->setScale(s);

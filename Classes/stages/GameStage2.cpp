@@ -37,9 +37,7 @@ constexpr float kFastFallRate = 700.f;
 
 GameStage2::GameStage2() : RoomStage(2) {}
 
-GameStage2::~GameStage2() {
-    if (accelListener) accelListener->release();
-}
+GameStage2::~GameStage2() = default;
 
 GameStage2* GameStage2::create() {
     auto* stage = new GameStage2();
@@ -104,8 +102,6 @@ void GameStage2::onEnter() {
             onAccelerometerEventCallback(acc, event);
         });
     if (!accelListener) return;
-    // Held here too: the hub lets go of it when the stage is cleaned up.
-    accelListener->retain();
     accelListener->setEnabled(true);
     director->getEventHub()->addListenerWithSceneGraphPriority(accelListener, this);
 }
@@ -123,8 +119,7 @@ void GameStage2::disableAccel() {
     lumen::Device::setAccelerometerInterval(0.f);
     if (!accelListener) return;
     lumen::Director::getInstance()->getEventHub()->removeListener(accelListener);
-    accelListener->release();
-    accelListener = nullptr;
+    accelListener.reset();
 }
 
 void GameStage2::setAccelerometerEnable(bool enabled) {

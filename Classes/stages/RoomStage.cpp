@@ -19,6 +19,7 @@
 #include "MenuItemSpriteFrame.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
+#include "Retained.h"
 #include "Sprite.h"
 
 namespace {
@@ -412,13 +413,12 @@ void RoomStage::itemBoxed(ItemSprite* item, const lumen::Vec2& slot) {
     item->canTouch = true;
     if (params.marksItemMoving) item->isMovingToBox = false;
     items.push_back(item);
-    item->retain();
+    const lumen::Retained<ItemSprite> moving(item);
     item->removeFromParentAndCleanup(false);
     item->setPosition(slot);
     const int order = params.boxedItemTag >= 0 ? params.boxedItemTag : item->getLocalZOrder();
     const int tag = params.boxedItemTag >= 0 ? params.boxedItemTag : item->getTag();
     addChild(item, order, tag);
-    item->release();
     item->homePosition = slot;
 }
 
