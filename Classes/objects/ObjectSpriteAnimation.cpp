@@ -154,7 +154,47 @@ void ObjectSprite::playAnimation(DogAnimType dogAnim, EggAnimType eggAnim) {
                 AnimateCreator::createAnimate(frameFormat.c_str(), 1, 2, 0.2f),
                 lumen::CallFunc::create([this] { bombExploded(); })));
             break;
-        default:
+        case GObjectType::TextFrame:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Switch3:
+        case GObjectType::Fridge:
+        case GObjectType::Chest:
+        case GObjectType::Ceiling:
+        case GObjectType::Ceiling2:
+        case GObjectType::BlockPanel:
+        case GObjectType::Plant1:
+        case GObjectType::Plant2:
+        case GObjectType::Box2:
+        case GObjectType::Box3:
+        case GObjectType::Stand:
+        case GObjectType::AdFrame:
+        case GObjectType::RopeCard:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Doghouse:
+        case GObjectType::Bury:
+        case GObjectType::Hole:
+        case GObjectType::CatFood:
+        case GObjectType::TimerBoard:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::Cat:
+        case GObjectType::GameOverDoor:
+        case GObjectType::Board:
+        case GObjectType::Question:
+        case GObjectType::Calculator:
+        case GObjectType::Seat:
+        case GObjectType::WallClock:
+        case GObjectType::Meter:
+        case GObjectType::Fuse:
+        case GObjectType::RaccoonDog:
+        case GObjectType::Cabinet:
+        case GObjectType::Radio:
+        case GObjectType::Lot:
+        case GObjectType::TvStand:
+        case GObjectType::Tv:
             break;
     }
 }

@@ -66,7 +66,55 @@ void ObjectSprite::resetRoom() {
             isEggShaking = false;
             isEggCracked = false;
             break;
-        default:
+        case GObjectType::TextFrame:
+        case GObjectType::SlideDoor:
+        case GObjectType::Door:
+        case GObjectType::MiniDoor:
+        case GObjectType::OpenDoor:
+        case GObjectType::TapDoor:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Switch3:
+        case GObjectType::Fridge:
+        case GObjectType::Chest:
+        case GObjectType::Ceiling:
+        case GObjectType::Ceiling2:
+        case GObjectType::BlockPanel:
+        case GObjectType::Plant1:
+        case GObjectType::Plant2:
+        case GObjectType::Book:
+        case GObjectType::Box2:
+        case GObjectType::Box3:
+        case GObjectType::Stand:
+        case GObjectType::AdFrame:
+        case GObjectType::RopeCard:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Dog:
+        case GObjectType::Doghouse:
+        case GObjectType::Bury:
+        case GObjectType::Hole:
+        case GObjectType::CatFood:
+        case GObjectType::TimerBoard:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::Cat:
+        case GObjectType::GameOverDoor:
+        case GObjectType::Board:
+        case GObjectType::Question:
+        case GObjectType::Calculator:
+        case GObjectType::Seat:
+        case GObjectType::WallClock:
+        case GObjectType::Meter:
+        case GObjectType::Bomb:
+        case GObjectType::Fuse:
+        case GObjectType::RaccoonDog:
+        case GObjectType::Cabinet:
+        case GObjectType::Radio:
+        case GObjectType::Lot:
+        case GObjectType::TvStand:
+        case GObjectType::Tv:
             break;
     }
 }

@@ -83,10 +83,54 @@ lumen::Rect ObjectSprite::hitArea(const TouchContext& context) const {
             return box;
         case GObjectType::RopeCard:
             return ropeCardArea();
-        default:
-            (void)context;
-            return box;
+        case GObjectType::TextFrame:
+        case GObjectType::SlideDoor:
+        case GObjectType::Door:
+        case GObjectType::MiniDoor:
+        case GObjectType::OpenDoor:
+        case GObjectType::TapDoor:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Switch3:
+        case GObjectType::Fridge:
+        case GObjectType::Chest:
+        case GObjectType::Ceiling:
+        case GObjectType::Ceiling2:
+        case GObjectType::BlockPanel:
+        case GObjectType::Plant1:
+        case GObjectType::Plant2:
+        case GObjectType::Book:
+        case GObjectType::Box2:
+        case GObjectType::Box3:
+        case GObjectType::Stand:
+        case GObjectType::AdFrame:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Dog:
+        case GObjectType::Doghouse:
+        case GObjectType::Bury:
+        case GObjectType::CatFood:
+        case GObjectType::TimerBoard:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::Cat:
+        case GObjectType::GameOverDoor:
+        case GObjectType::Board:
+        case GObjectType::Chick:
+        case GObjectType::Question:
+        case GObjectType::Seat:
+        case GObjectType::WallClock:
+        case GObjectType::Meter:
+        case GObjectType::Fuse:
+        case GObjectType::RaccoonDog:
+        case GObjectType::Radio:
+        case GObjectType::TvStand:
+        case GObjectType::Tv:
+            break;
     }
+    (void)context;
+    return box;
 }
 
 bool ObjectSprite::onObjectTouchBegan(lumen::Touch* touch, lumen::Event*) {
@@ -219,7 +263,23 @@ void ObjectSprite::runBeganRule(const TouchContext& context) {
         case GObjectType::Cat:
             catBegan(context);
             break;
-        default:
+        case GObjectType::MiniDoor:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Ceiling2:
+        case GObjectType::Plant1:
+        case GObjectType::Stand:
+        case GObjectType::RopeCard:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Bury:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::GameOverDoor:
+        case GObjectType::Board:
+        case GObjectType::Meter:
+        case GObjectType::Fuse:
             break;  // the meter decided before the hit test; other kinds have no rule
     }
 }
@@ -247,7 +307,51 @@ void ObjectSprite::runMovedRule(const TouchContext& context) {
         case GObjectType::Cat:
             catMoved(context);
             break;
-        default:
+        case GObjectType::TextFrame:
+        case GObjectType::Door:
+        case GObjectType::MiniDoor:
+        case GObjectType::OpenDoor:
+        case GObjectType::TapDoor:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Switch3:
+        case GObjectType::Fridge:
+        case GObjectType::Chest:
+        case GObjectType::Ceiling:
+        case GObjectType::Ceiling2:
+        case GObjectType::BlockPanel:
+        case GObjectType::Plant1:
+        case GObjectType::Plant2:
+        case GObjectType::Box2:
+        case GObjectType::Box3:
+        case GObjectType::Stand:
+        case GObjectType::AdFrame:
+        case GObjectType::RopeCard:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Dog:
+        case GObjectType::Doghouse:
+        case GObjectType::Bury:
+        case GObjectType::Hole:
+        case GObjectType::CatFood:
+        case GObjectType::TimerBoard:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::GameOverDoor:
+        case GObjectType::Board:
+        case GObjectType::Egg:
+        case GObjectType::Chick:
+        case GObjectType::Cock:
+        case GObjectType::Question:
+        case GObjectType::Seat:
+        case GObjectType::WallClock:
+        case GObjectType::Fuse:
+        case GObjectType::RaccoonDog:
+        case GObjectType::Cabinet:
+        case GObjectType::Radio:
+        case GObjectType::TvStand:
+        case GObjectType::Tv:
             break;
     }
 }
@@ -275,7 +379,51 @@ void ObjectSprite::runEndedRule(const TouchContext& context) {
         case GObjectType::Lot:
             lotEnded(context);
             break;
-        default:
+        case GObjectType::TextFrame:
+        case GObjectType::Door:
+        case GObjectType::MiniDoor:
+        case GObjectType::OpenDoor:
+        case GObjectType::TapDoor:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Switch3:
+        case GObjectType::Fridge:
+        case GObjectType::Chest:
+        case GObjectType::Ceiling:
+        case GObjectType::Ceiling2:
+        case GObjectType::BlockPanel:
+        case GObjectType::Plant1:
+        case GObjectType::Plant2:
+        case GObjectType::Box2:
+        case GObjectType::Box3:
+        case GObjectType::Stand:
+        case GObjectType::AdFrame:
+        case GObjectType::RopeCard:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Dog:
+        case GObjectType::Doghouse:
+        case GObjectType::Bury:
+        case GObjectType::Hole:
+        case GObjectType::CatFood:
+        case GObjectType::TimerBoard:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::Cat:
+        case GObjectType::GameOverDoor:
+        case GObjectType::Board:
+        case GObjectType::Chick:
+        case GObjectType::Cock:
+        case GObjectType::Question:
+        case GObjectType::Seat:
+        case GObjectType::WallClock:
+        case GObjectType::Fuse:
+        case GObjectType::RaccoonDog:
+        case GObjectType::Cabinet:
+        case GObjectType::Radio:
+        case GObjectType::TvStand:
+        case GObjectType::Tv:
             break;
     }
 }
