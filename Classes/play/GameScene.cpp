@@ -10,6 +10,7 @@
 #include "GameViewHelper.h"
 #include "HelpLayer.h"
 #include "HintRules.h"
+#include "InitFailure.h"
 #include "InputLayer.h"
 #include "MenuItemSpriteFrame.h"
 #include "ModalLayer.h"
@@ -90,7 +91,10 @@ void addVeil(lumen::Node* parent, int tag) {
 void addCloseMenu(lumen::Node* parent, const lumen::Rect& board, int tag,
                   const lumen::MenuCallback& callback) {
     MenuItemSpriteFrame* close = greyButton("pop_btn_close.png", callback);
-    if (!close) return;
+    if (!close) {
+        InitFailure::report(__PRETTY_FUNCTION__, "close");
+        return;
+    }
     close->setAnchorPoint(Vec2(0.5f, 0.f));
     close->setPosition(board.getMidX(), board.getMinY() + 20.f);
     if (lumen::Menu* menu = lumen::Menu::create(close)) {
@@ -174,11 +178,17 @@ void GameScene::buildHud() {
         "common_btn_hint.png", [this](lumen::RefCounted* sender) { hintTouched(sender); });
     MenuItemSpriteFrame* menu = greyButton(
         "common_btn_menu.png", [this](lumen::RefCounted* sender) { menuTouched(sender); });
-    if (!hint || !menu) return;
+    if (!hint || !menu) {
+        InitFailure::report(__PRETTY_FUNCTION__, "hint, menu");
+        return;
+    }
     hint->setScale(s);
     menu->setScale(s);
     topMenu = lumen::Menu::create(hint, menu);
-    if (!topMenu) return;
+    if (!topMenu) {
+        InitFailure::report(__PRETTY_FUNCTION__, "topMenu");
+        return;
+    }
     topMenu->alignItemsHorizontallyWithPadding(15.f * s);
     const lumen::Rect hintBox = hint->getBoundingBox();
     topMenu->setPosition(win.x - 10.f - 7.5f * s - hintBox.size.width,

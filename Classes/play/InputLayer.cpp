@@ -4,6 +4,7 @@
 #include <map>
 
 #include "GameScene.h"
+#include "InitFailure.h"
 #include "Retained.h"
 #include "TouchDelegate.h"
 
@@ -63,7 +64,7 @@ InputLayer* InputLayer::create() {
 bool InputLayer::init() {
     if (!lumen::Layer::init()) return false;
     lumen::TouchOneByOneListener* listener = lumen::TouchOneByOneListener::create();
-    if (!listener) return false;
+    if (!listener) return InitFailure::report(__PRETTY_FUNCTION__, "listener");
     listener->onTouchBegan = [this](lumen::Touch* t, lumen::Event* e) {
         return onTouchBegan(t, e);
     };

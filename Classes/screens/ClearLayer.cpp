@@ -6,6 +6,7 @@
 #include "GameConstants.h"
 #include "GameScene.h"
 #include "GameViewHelper.h"
+#include "InitFailure.h"
 #include "LoadingOverlay.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
@@ -67,7 +68,10 @@ bool ClearLayer::isEndingScreen() const {
 
 void ClearLayer::addOpeningMark() {
     lumen::Sprite* mark = lumen::Sprite::create("main_mark.png");
-    if (!mark) return;
+    if (!mark) {
+        InitFailure::report(__PRETTY_FUNCTION__, "mark");
+        return;
+    }
     mark->setPosition(0.5f * winSize.width, 0.785f * winSize.height);
     addChild(mark, kMarkZ);
     mark->runAction(lumen::Sequence::create(lumen::DelayTime::create(0.1f),
@@ -194,7 +198,10 @@ void ClearLayer::buildBottomMenu() {
                                [this](lumen::RefCounted* sender) { hintTouched(sender); }));
     }
     lumen::Menu* menu = lumen::Menu::createWithItems(items);
-    if (!menu) return;
+    if (!menu) {
+        InitFailure::report(__PRETTY_FUNCTION__, "menu");
+        return;
+    }
     menu->alignItemsHorizontallyWithPadding(20.f);
     menu->setPosition(0.5f * winSize.width, 10.f);
     addChild(menu, kBottomMenuTag, kBottomMenuTag);

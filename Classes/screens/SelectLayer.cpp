@@ -5,6 +5,7 @@
 #include "GameScene.h"
 #include "GameViewHelper.h"
 #include "HelpLayer.h"
+#include "InitFailure.h"
 #include "LoadingOverlay.h"
 #include "MenuItemSpriteFrame.h"
 #include "ModalLayer.h"
@@ -110,10 +111,16 @@ void SelectLayer::buildHeader() {
         }
     }
 
-    if (!back) return;
+    if (!back) {
+        InitFailure::report(__PRETTY_FUNCTION__, "back");
+        return;
+    }
     MenuItemSpriteFrame* door = ScreenWidgets::greyButton(
         "select_door.png", [this](lumen::RefCounted* sender) { titleTouched(sender); });
-    if (!door) return;
+    if (!door) {
+        InitFailure::report(__PRETTY_FUNCTION__, "door");
+        return;
+    }
     door->setScale(s / ratio.x, s / ratio.y);
     door->setAnchorPoint(Vec2(0.5f, 0.f));
     door->setPosition(0.82f * w, doorY);
@@ -171,7 +178,10 @@ void SelectLayer::buildGrid() {
 
     lumen::Menu* grid = lumen::Menu::createWithItems(
         std::vector<lumen::MenuItem*>(stageItems.begin(), stageItems.end()));
-    if (!grid) return;
+    if (!grid) {
+        InitFailure::report(__PRETTY_FUNCTION__, "grid");
+        return;
+    }
     grid->alignItemsInColumns({4, 4, 4});
     grid->setScale(s);
     // The menu scales about its position, so the grid's centre is placed directly where a menu
@@ -209,7 +219,10 @@ void SelectLayer::helpTouched(lumen::RefCounted* sender) {
 
 void SelectLayer::showKeyPopup() {
     ModalLayer* popup = ModalLayer::create();
-    if (!popup) return;
+    if (!popup) {
+        InitFailure::report(__PRETTY_FUNCTION__, "popup");
+        return;
+    }
     const Vec2 centre(0.5f * winSize.width, 0.5f * winSize.height);
     if (auto* dim = lumen::ColorLayer::create(lumen::Color4B(255, 255, 255, 180), winSize.width,
                                               winSize.height)) {

@@ -6,6 +6,7 @@
 #include "GameConstants.h"
 #include "GameViewHelper.h"
 #include "HelpLayer.h"
+#include "InitFailure.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
 #include "PrivateUserDefault.h"
@@ -86,7 +87,10 @@ void TitleLayer::initPortraitLayout() {
     const float c = lumen::Director::getInstance()->getContentScaleFactor();
 
     lumen::Sprite* back = lumen::Sprite::createWithSpriteFrameName("title_back.png");
-    if (!back) return;
+    if (!back) {
+        InitFailure::report(__PRETTY_FUNCTION__, "back");
+        return;
+    }
     back->setPosition(0.5f * w, 0.5f * h);
     back->setScale(ratio.x, ratio.y);
     addChild(back, kBackgroundTag, kBackgroundTag);
@@ -122,7 +126,10 @@ void TitleLayer::initPortraitLayout() {
         "title_door.png", [this](lumen::RefCounted* sender) { startTouched(sender); });
     MenuItemSpriteFrame* prevVer = ScreenWidgets::greyButton(
         "title_tolmask_1.png", [this](lumen::RefCounted* sender) { prevVerTouched(sender); });
-    if (!door || !prevVer) return;
+    if (!door || !prevVer) {
+        InitFailure::report(__PRETTY_FUNCTION__, "door, prevVer");
+        return;
+    }
     door->setScale(s / ratio.x, s / ratio.y);
     door->setAnchorPoint(Vec2(0.5f, 0.f));
     door->setPosition(0.62f * w, doorY);
@@ -168,7 +175,10 @@ void TitleLayer::buildPanelPopUp() {
         addChild(dim, kPopUpDimTag, kPopUpDimTag);
     }
     lumen::Sprite* board = lumen::Sprite::createWithSpriteFrameName("pop_bg_3.png");
-    if (!board) return;
+    if (!board) {
+        InitFailure::report(__PRETTY_FUNCTION__, "board");
+        return;
+    }
     board->setPosition(centre);
     board->setScale(0.f);
     board->setGlobalZOrder(kOnTop);
@@ -191,7 +201,10 @@ void TitleLayer::buildPanelPopUp() {
     }
     MenuItemSpriteFrame* close = ScreenWidgets::greyButton(
         "pop_btn_close.png", [this](lumen::RefCounted*) { showItemPopUp(false); });
-    if (!close) return;
+    if (!close) {
+        InitFailure::report(__PRETTY_FUNCTION__, "close");
+        return;
+    }
     close->setAnchorPoint(Vec2(0.5f, 0.f));
     close->setPosition(0.5f * size.width, 0.07f * size.height);
     for (lumen::Node* image : {close->getNormalImage(), close->getSelectedImage()}) {

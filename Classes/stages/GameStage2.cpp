@@ -12,6 +12,7 @@
 #include "GameConstants.h"
 #include "GameLayer.h"
 #include "GameScene.h"
+#include "InitFailure.h"
 #include "IntervalActions.h"
 #include "ItemSprite.h"
 #include "Label.h"
@@ -58,18 +59,18 @@ bool GameStage2::isReplayVariant() const {
 bool GameStage2::buildRooms() {
     const bool replay = isReplayVariant();
     lumen::Layer* room = addRoom(kRoomTag, lumen::Director::getInstance()->getVisibleOrigin());
-    if (!room) return false;
+    if (!room) return InitFailure::report(__PRETTY_FUNCTION__, "room");
     const lumen::Rect bb = room->getBoundingBox();
 
     if (!addDoor(room, replay ? GObjectType::OpenDoor : GObjectType::Door, kDoorTag)) return false;
 
     if (replay) {
         keyItem = ItemSprite::create(kRoomTag, GItemType::Panel, true, false, {});
-        if (!keyItem) return false;
+        if (!keyItem) return InitFailure::report(__PRETTY_FUNCTION__, "keyItem");
         keyItem->setRotation(-15.f);
     } else {
         keyItem = ItemSprite::create(kRoomTag, GItemType::Key, true, false, {door});
-        if (!keyItem) return false;
+        if (!keyItem) return InitFailure::report(__PRETTY_FUNCTION__, "keyItem");
     }
     const float itemHeight = keyItem->getBoundingBox().size.height;
     keyItem->setPosition(bb.getMidX(), bb.getMaxY() + 0.5f * itemHeight);
@@ -78,7 +79,7 @@ bool GameStage2::buildRooms() {
     countdownLabel = lumen::Label::createWithTTF(
         StringFormat::withInt("%d", countdown), FONT_FILES[3], 50.f, lumen::Size::ZERO,
         lumen::TextHAlignment::LEFT, lumen::TextVAlignment::TOP);
-    if (!countdownLabel) return false;
+    if (!countdownLabel) return InitFailure::report(__PRETTY_FUNCTION__, "countdownLabel");
     countdownLabel->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     countdownLabel->setPosition(bb.getMidX(), door->getBoundingBox().getMidY());
     countdownLabel->setScale(baseScale);

@@ -10,6 +10,7 @@
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "GameViewHelper.h"
+#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "ItemSprite.h"
@@ -101,7 +102,7 @@ bool GameStage8::buildRooms() {
 
     if (!PrivateUserDefault::getIsExistsPanel(kStageNumber)) {
         panel = ItemSprite::create(getTag(), GItemType::Panel, false, false, {});
-        if (!panel) return false;
+        if (!panel) return InitFailure::report(__PRETTY_FUNCTION__, "panel");
         panel->setPosition(panel->offscreenPosition);
         addChild(panel);
     }
@@ -112,7 +113,7 @@ bool GameStage8::buildRooms() {
 
 bool GameStage8::buildRoom1(lumen::Layer* room) {
     auto* cabinet = ObjectSprite::create(kRoom1Tag, GObjectType::Cabinet, true, false, nullptr);
-    if (!cabinet) return false;
+    if (!cabinet) return InitFailure::report(__PRETTY_FUNCTION__, "cabinet");
     cabinet->setAnchorPoint(lumen::Vec2::ZERO);
     cabinet->setPosition(20.f, 0.5f * room->getContentSize().height - 20.f);
     room->addChild(cabinet, kCabinetTag, kCabinetTag);
@@ -139,7 +140,8 @@ bool GameStage8::buildRoom2(lumen::Layer* room) {
     lumen::Sprite* signboard = lumen::Sprite::createWithSpriteFrameName("ob_signboard.png");
     windowSprite = lumen::Sprite::createWithSpriteFrameName("ob_window.png");
     manSprite = lumen::Sprite::createWithSpriteFrameName("ob_man_1.png");
-    if (!signboard || !windowSprite || !manSprite) return false;
+    if (!signboard || !windowSprite || !manSprite)
+        return InitFailure::report(__PRETTY_FUNCTION__, "signboard, windowSprite, manSprite");
 
     signboard->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     signboard->setPosition(0.5f * cs.width, 0.5f * cs.height - 50.f);
@@ -160,7 +162,7 @@ bool GameStage8::buildRoom3(lumen::Layer* room) {
     const lumen::Size cs = room->getContentSize();
     auto* radio = ObjectSprite::create(kRoom3Tag, GObjectType::Radio, true, false, nullptr);
     auto* plant = ObjectSprite::create(kRoom3Tag, GObjectType::Plant2, true, false, nullptr);
-    if (!radio || !plant) return false;
+    if (!radio || !plant) return InitFailure::report(__PRETTY_FUNCTION__, "radio, plant");
 
     radio->setAnchorPoint(lumen::Vec2(0.5f, 1.f));
     radio->setPosition(0.5f * cs.width, 0.5f * cs.height - 50.f);
@@ -175,19 +177,19 @@ bool GameStage8::buildRoom3(lumen::Layer* room) {
 bool GameStage8::buildOutside() {
     const float x = rooms.back()->getBoundingBox().getMaxX();
     outsideLayer = addRoom(kOutsideTag, lumen::Vec2(x, visibleOrigin().y));
-    if (!outsideLayer) return false;
+    if (!outsideLayer) return InitFailure::report(__PRETTY_FUNCTION__, "outsideLayer");
     const lumen::Size cs = outsideLayer->getContentSize();
 
     for (int tag : {16, 17}) {
         lumen::Sprite* scenery = lumen::Sprite::createWithSpriteFrameName(
             tag == 16 ? "ob_scenery_1.png" : "ob_scenery_2.png");
-        if (!scenery) return false;
+        if (!scenery) return InitFailure::report(__PRETTY_FUNCTION__, "scenery");
         scenery->setPosition(0.5f * cs.width, 0.5f * cs.height);
         outsideLayer->addChild(scenery, tag, tag);
     }
     for (int i = 0; i < 3; ++i) {
         lumen::Sprite* bird = lumen::Sprite::createWithSpriteFrameName("ob_bird_1.png");
-        if (!bird) return false;
+        if (!bird) return InitFailure::report(__PRETTY_FUNCTION__, "bird");
         birdSprites[i] = bird;
         bird->setPosition(birdStart(i));
         outsideLayer->addChild(bird, kFirstBirdTag + i, kFirstBirdTag + i);
@@ -208,7 +210,8 @@ bool GameStage8::buildStartPopUp() {
         "pop_btn_close.png", "pop_btn_close.png",
         [this](lumen::RefCounted* sender) { closeSilentTouched(sender); });
     lumen::Menu* closeMenu = close ? lumen::Menu::create(close) : nullptr;
-    if (!shade || !board || !label || !closeMenu) return false;
+    if (!shade || !board || !label || !closeMenu)
+        return InitFailure::report(__PRETTY_FUNCTION__, "shade, board, label, closeMenu");
 
     shade->setIgnoreAnchorPointForPosition(false);
     shade->setAnchorPoint(lumen::Vec2(0.5f, 0.5f));
