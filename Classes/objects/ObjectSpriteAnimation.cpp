@@ -3,9 +3,12 @@
 #include "CommonFunction.h"
 #include "GameLayer.h"
 #include "GameScene.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
 #include "NativeInterface.h"
 #include "ObjectRules.h"
 #include "StageManager.h"
+#include "Types.h"
 
 namespace {
 

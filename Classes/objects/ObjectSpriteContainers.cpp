@@ -3,9 +3,13 @@
 #include "AnimateCreator.h"
 #include "CommonFunction.h"
 #include "GameScene.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
 #include "ItemSprite.h"
 #include "ObjectRules.h"
 #include "PrivateUserDefault.h"
+#include "Sprite.h"
+#include "Types.h"
 
 using objectrules::stageAs;
 

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "CommonFunction.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
 #include "ItemSprite.h"
 #include "ObjectRules.h"
+#include "Types.h"
 
 using objectrules::stageAs;
 

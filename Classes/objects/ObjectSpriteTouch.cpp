@@ -3,13 +3,16 @@
 #include <ctime>
 
 #include "CommonFunction.h"
+#include "Event.h"
 #include "GameLayer.h"
 #include "GameScene.h"
+#include "IntervalActions.h"
 #include "ObjectRules.h"
 #include "RoomStage.h"
 #include "StageManager.h"
 #include "SystemSeam.h"
 #include "Touch.h"
+#include "Types.h"
 
 using objectrules::roomStage;
 using objectrules::stageAs;

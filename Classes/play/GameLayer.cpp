@@ -1,5 +1,7 @@
 #include "GameLayer.h"
 
+#include "ColorLayer.h"
+#include "Director.h"
 #include "GameScene.h"
 #include "GameStage.h"
 #include "GameStage1.h"
@@ -14,7 +16,11 @@
 #include "GameStage9.h"
 #include "InitFailure.h"
 #include "InputLayer.h"
+#include "Log.h"
+#include "Node.h"
+#include "RefCounted.h"
 #include "StageManager.h"
+#include "Types.h"
 
 namespace {
 constexpr int kStageTag = 1;

@@ -2,9 +2,16 @@
 #include <array>
 #include <string>
 
+#include "ColorLayer.h"
+#include "Event.h"
 #include "GameMode.h"
-#include "Lumen.h"
+#include "Label.h"
+#include "Menu.h"
+#include "Node.h"
 #include "PauseDelegate.h"
+#include "RefCounted.h"
+#include "Scene.h"
+#include "Sprite.h"
 
 class GameLayer;
 class InputLayer;

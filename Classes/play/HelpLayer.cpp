@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <string>
 
+#include "ColorLayer.h"
 #include "CommonFunction.h"
+#include "Director.h"
 #include "GameViewHelper.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
+#include "Menu.h"
+#include "MenuItem.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
+#include "Node.h"
+#include "RefCounted.h"
+#include "Sprite.h"
 #include "StageManager.h"
+#include "Types.h"
 
 using lumen::Director;
 using lumen::Vec2;

@@ -3,10 +3,20 @@
 #include <algorithm>
 #include <map>
 
+#include "Director.h"
+#include "Event.h"
+#include "EventHub.h"
+#include "EventListener.h"
 #include "GameScene.h"
 #include "InitFailure.h"
+#include "Layer.h"
+#include "Log.h"
+#include "Node.h"
+#include "RefCounted.h"
 #include "Retained.h"
+#include "Touch.h"
 #include "TouchDelegate.h"
+#include "Types.h"
 
 using lumen::Vec2;
 

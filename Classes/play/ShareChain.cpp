@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
-#include "Lumen.h"
 #include "NativeInterface.h"
+#include "Node.h"
 #include "Retained.h"
+#include "ScreenCapture.h"
 
 void ShareChain::capture(lumen::Node* owner,
                          const std::function<void(bool succeeded, const std::string& path)>& done) {

@@ -2,21 +2,37 @@
 
 #include <cstdio>
 
+#include "ColorLayer.h"
 #include "CommonFunction.h"
+#include "Director.h"
+#include "Event.h"
+#include "EventHub.h"
+#include "EventListener.h"
+#include "FadeTransition.h"
 #include "GameConstants.h"
 #include "GameScene.h"
 #include "GameViewHelper.h"
 #include "InitFailure.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
+#include "Label.h"
 #include "LoadingOverlay.h"
+#include "Menu.h"
+#include "MenuItem.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
+#include "Node.h"
 #include "PrivateUserDefault.h"
+#include "RefCounted.h"
+#include "Scene.h"
 #include "ScreenWidgets.h"
 #include "SelectLayer.h"
 #include "SoundManager.h"
+#include "Sprite.h"
 #include "StageManager.h"
 #include "StageUnlockRule.h"
 #include "TouchBarrier.h"
+#include "Types.h"
 
 using lumen::Vec2;
 

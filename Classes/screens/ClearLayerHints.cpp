@@ -1,13 +1,21 @@
 // The result screen's hint pop-ups: the explanation, the hint list and the video prompt.
 #include "ClearLayer.h"
+#include "ColorLayer.h"
 #include "CommonFunction.h"
+#include "Event.h"
 #include "GameConstants.h"
 #include "HintRules.h"
+#include "Label.h"
+#include "Menu.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
+#include "Node.h"
 #include "PrivateUserDefault.h"
+#include "RefCounted.h"
 #include "ScreenWidgets.h"
+#include "Sprite.h"
 #include "StageManager.h"
+#include "Types.h"
 
 using lumen::Vec2;
 

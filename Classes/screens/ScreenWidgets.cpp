@@ -4,10 +4,14 @@
 
 #include "CommonFunction.h"
 #include "GameViewHelper.h"
-#include "Lumen.h"
+#include "IntervalActions.h"
+#include "Log.h"
+#include "MenuItem.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
+#include "Node.h"
 #include "SoundManager.h"
+#include "Types.h"
 
 const lumen::Color3B ScreenWidgets::kGrey(166, 166, 166);
 

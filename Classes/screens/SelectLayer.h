@@ -1,8 +1,14 @@
 #pragma once
 #include <vector>
 
-#include "Lumen.h"
+#include "ColorLayer.h"
+#include "Layer.h"
+#include "MenuItem.h"
+#include "RefCounted.h"
 #include "Retained.h"
+#include "Scene.h"
+#include "Sprite.h"
+#include "Types.h"
 
 class MenuItemSpriteFrame;
 

@@ -3,10 +3,17 @@
 #include <cstdio>
 
 #include "CommonFunction.h"
+#include "Director.h"
+#include "EaseActions.h"
+#include "EventHub.h"
+#include "EventListener.h"
+#include "FadeTransition.h"
 #include "GameConstants.h"
 #include "GameViewHelper.h"
 #include "HelpLayer.h"
 #include "InitFailure.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
 #include "PrivateUserDefault.h"
