@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "CommonFunction.h"
 #include "GameViewHelper.h"
 #include "IntervalActions.h"
 #include "Log.h"
