@@ -27,6 +27,7 @@
 #include "Painter.h"
 #include "ProgressBar.h"
 #include "RefCounted.h"
+#include "Retained.h"
 #include "Scene.h"
 #include "Scheduler.h"
 #include "ScreenCapture.h"

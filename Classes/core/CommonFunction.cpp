@@ -6,6 +6,8 @@
 #include "AnimateCreator.h"
 #include "AudioEngine.h"
 #include "GameViewHelper.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
 #include "MenuItem.h"
 #include "Node.h"
 #include "SoundManager.h"
@@ -45,6 +47,34 @@ void CommonFunction::stopBackPlayMusic() {
 }
 
 void CommonFunction::stopAllMyEffects() { lumen::AudioEngine::getInstance()->stopAllEffects(); }
+
+namespace {
+
+lumen::CallFunc* musicVolume(float volume) {
+    return lumen::CallFunc::create(
+        [volume] { SoundManager::getInstance()->setBackgroundMusicVolume(volume); });
+}
+
+}  // namespace
+
+void CommonFunction::musicFadeOut(lumen::Node* runner) {
+    if (!runner) return;
+    runner->runAction(lumen::Sequence::create(
+        musicVolume(0.8f), lumen::DelayTime::create(0.2f), musicVolume(0.5f),
+        lumen::DelayTime::create(0.2f), musicVolume(0.2f), lumen::DelayTime::create(0.2f),
+        lumen::CallFunc::create([] {
+            SoundManager::getInstance()->setBackgroundMusicVolume(0.f);
+            SoundManager::getInstance()->setSoundVolume(0.f);
+        })));
+}
+
+void CommonFunction::musicFadeIn(lumen::Node* runner) {
+    if (!runner) return;
+    SoundManager::getInstance()->setBackgroundMusicVolume(0.2f);
+    runner->runAction(lumen::Sequence::create(lumen::DelayTime::create(0.2f), musicVolume(0.5f),
+                                              lumen::DelayTime::create(0.2f), musicVolume(0.8f),
+                                              lumen::DelayTime::create(0.2f), musicVolume(1.f)));
+}
 
 lumen::Size CommonFunction::getBGScaleRate() {
     const lumen::Vec2 rate = GameViewHelper::getBGScaleRate();

@@ -23,6 +23,11 @@ public:
     static void myBackgroundMusicSetVolume(float volume);
     static void stopBackPlayMusic();
     static void stopAllMyEffects();
+    // The silent stage's way in: music 0.8, 0.5, 0.2 at 0.2 s steps, then music and effects
+    // silent, run on the runner.
+    static void musicFadeOut(lumen::Node* runner);
+    // Its way out: music 0.2 at once, then 0.5, 0.8 and 1.0 at 0.2 s steps.
+    static void musicFadeIn(lumen::Node* runner);
 
     static lumen::Size getBGScaleRate();
     static float getAdHeight();

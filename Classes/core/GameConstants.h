@@ -1,7 +1,16 @@
 #pragma once
 #include <string>
 
-// Shared constant texts of the game, built once for the whole program.
+// Facts the whole game shares, and its constant texts, built once for the whole program.
+
+// Stages 1 to kStageCount; the last one ends the game.
+constexpr int kStageCount = 10;
+constexpr int kLastStage = kStageCount;
+// One hidden panel a stage (the last stage's lies on the title screen).
+constexpr int kPanelCount = kStageCount;
+// The stage played in silence (it listens to the microphone): the music fades out on the way in
+// and back in on the way out.
+constexpr int kSilentStage = 8;
 
 // Fonts by index: 0 score labels, 1 unused, 2 Japanese text, 3 Latin text, 4 stage 4's timer.
 constexpr int kFontFileCount = 5;

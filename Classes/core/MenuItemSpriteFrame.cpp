@@ -1,5 +1,6 @@
 #include "MenuItemSpriteFrame.h"
 
+#include "InitFailure.h"
 #include "IntervalActions.h"
 #include "Log.h"
 #include "Sprite.h"
@@ -43,7 +44,7 @@ bool MenuItemSpriteFrame::initWithFrameNames(const std::string& normal, const st
                                              const std::string& disabled,
                                              const lumen::MenuCallback& callback) {
     if (!initWithImages(imageFor(normal), imageFor(selected), imageFor(disabled), callback))
-        return false;
+        return InitFailure::report(__PRETTY_FUNCTION__, normal.c_str());
     // The tint reaches the images.
     setCascadeColorEnabled(true);
     return true;

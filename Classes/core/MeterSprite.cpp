@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "InitFailure.h"
 #include "ProgressBar.h"
 
 MeterSprite* MeterSprite::create(const char* frameName, const char* barName) {
@@ -11,14 +12,15 @@ MeterSprite* MeterSprite::create(const char* frameName, const char* barName) {
 
 bool MeterSprite::init(const char* frameName, const char* barName) {
     if (!frameName || !barName) return false;
-    if (!initWithSpriteFrameName(frameName)) return false;
+    if (!initWithSpriteFrameName(frameName))
+        return InitFailure::report(__PRETTY_FUNCTION__, frameName);
     const lumen::Size box = getBoundingBox().size;
     const lumen::Vec2 centre(box.width / 2.f, box.height / 2.f);
 
     lumen::Sprite* barSprite = lumen::Sprite::createWithSpriteFrameName(barName);
-    if (!barSprite) return false;
+    if (!barSprite) return InitFailure::report(__PRETTY_FUNCTION__, "barSprite");
     lumen::ProgressBar* bar = lumen::ProgressBar::create(barSprite);
-    if (!bar) return false;
+    if (!bar) return InitFailure::report(__PRETTY_FUNCTION__, "bar");
     bar->setPosition(centre);
     addChild(bar, 1, kBarTag);
     // Grows from the left edge along x only.

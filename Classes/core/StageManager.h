@@ -6,6 +6,8 @@ public:
     static StageManager* getInstance();
     // Drops the instance so the next getInstance starts afresh (a new process on the host).
     static void destroyInstance();
+    // The stage being played or last chosen.
+    static int currentStage() { return getInstance()->getCurrStage(); }
 
     virtual int getCurrStage() const { return currStage; }
     virtual void setCurrStage(int stage) { currStage = stage; }

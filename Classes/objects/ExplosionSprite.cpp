@@ -1,6 +1,7 @@
 #include "ExplosionSprite.h"
 
 #include "AnimateCreator.h"
+#include "InitFailure.h"
 #include "IntervalActions.h"
 
 ExplosionSprite::~ExplosionSprite() = default;
@@ -11,7 +12,8 @@ ExplosionSprite* ExplosionSprite::create() {
 }
 
 bool ExplosionSprite::init() {
-    if (!initWithSpriteFrameName("main_effect_1.png")) return false;
+    if (!initWithSpriteFrameName("main_effect_1.png"))
+        return InitFailure::report(__PRETTY_FUNCTION__, "main_effect_1.png");
     startAction();
     return true;
 }

@@ -66,7 +66,19 @@ bool ItemSprite::initWithKind(int roomTag, GItemType kindType, bool isTouchable,
         case GItemType::Block3:
             blockNumber = 3;
             break;
-        default:
+        case GItemType::Key:
+        case GItemType::MissKey:
+        case GItemType::Cucumber:
+        case GItemType::Bone:
+        case GItemType::Shovel:
+        case GItemType::DogDoll:
+        case GItemType::Money:
+        case GItemType::Coin:
+        case GItemType::Hammer:
+        case GItemType::Panel:
+        case GItemType::AgingKey:
+        case GItemType::Alarm:
+        case GItemType::Screwdriver:
             break;
     }
     keyAge = 7.f;

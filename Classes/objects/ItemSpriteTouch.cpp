@@ -101,7 +101,12 @@ bool ItemSprite::onItemTouchBegan(lumen::Touch* touch, lumen::Event*) {
         case GItemType::Block3:
             blockTapped(stageNumber);
             break;
-        default:
+        case GItemType::Bone:
+        case GItemType::Shovel:
+        case GItemType::DogDoll:
+        case GItemType::Money:
+        case GItemType::Coin:
+        case GItemType::Hammer:
             roomItemTapped(stageNumber);
             break;
     }
@@ -172,7 +177,16 @@ void ItemSprite::roomItemTapped(int) {
         case GItemType::Hammer:
             if (auto* stage9 = stageAs<GameStage9>(this)) stage9->showItemPopUp(true, this);
             break;
-        default:
+        case GItemType::Key:
+        case GItemType::MissKey:
+        case GItemType::Block1:
+        case GItemType::Block2:
+        case GItemType::Block3:
+        case GItemType::Cucumber:
+        case GItemType::Panel:
+        case GItemType::AgingKey:
+        case GItemType::Alarm:
+        case GItemType::Screwdriver:
             break;
     }
 }
@@ -223,9 +237,19 @@ lumen::Rect ItemSprite::targetHitRect(const ObjectSprite* target) const {
         case GItemType::DogDoll:
         case GItemType::Panel:
             return lumen::Rect::ZERO;
-        default:
-            return lumen::Rect(origin.x, origin.y, w, h);
+        case GItemType::Key:
+        case GItemType::MissKey:
+        case GItemType::Cucumber:
+        case GItemType::Bone:
+        case GItemType::Money:
+        case GItemType::Coin:
+        case GItemType::Hammer:
+        case GItemType::AgingKey:
+        case GItemType::Alarm:
+        case GItemType::Screwdriver:
+            break;
     }
+    return lumen::Rect(origin.x, origin.y, w, h);
 }
 
 void ItemSprite::endInItemBox(int stage, const lumen::Vec2& p) {
@@ -286,7 +310,13 @@ void ItemSprite::dropOnTarget(int stage, ObjectSprite* target) {
                 }
             }
             break;
-        default:
+        case GItemType::DogDoll:
+        case GItemType::Money:
+        case GItemType::Coin:
+        case GItemType::Hammer:
+        case GItemType::Panel:
+        case GItemType::Alarm:
+        case GItemType::Screwdriver:
             break;  // the item stays where it was released
     }
 }

@@ -36,8 +36,6 @@ inline RoomStage* roomStage(const ObjectSprite::TouchContext& context) {
     return dynamic_cast<RoomStage*>(context.owner);
 }
 
-int currentStage();
-
 constexpr const char* kLockedDoorText = "ドアは固く閉ざされています。";
 
 }  // namespace objectrules

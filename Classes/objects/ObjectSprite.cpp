@@ -10,6 +10,7 @@
 #include "GameScene.h"
 #include "GameStage.h"
 #include "GameViewHelper.h"
+#include "InitFailure.h"
 #include "ItemSprite.h"
 #include "Menu.h"
 #include "MenuItemSpriteFrame.h"
@@ -41,7 +42,6 @@ ObjectSprite::~ObjectSprite() {
     if (touchListener) {
         if (lumen::Director* director = lumen::Director::getExistingInstance())
             director->getEventHub()->removeListener(touchListener);
-        touchListener->release();
     }
 }
 
@@ -62,7 +62,7 @@ bool ObjectSprite::initWithKind() {
     if (ratio.x != 1.f || ratio.y != 1.f) baseScale = std::min(ratio.x, ratio.y);
 
     const ObjectKind* kind = findObjectKind(type);
-    if (!kind) return false;
+    if (!kind) return InitFailure::report(__PRETTY_FUNCTION__, "an object of an unknown kind");
     for (size_t i = 0; i < frameNames.size(); ++i) frameNames[i] = kind->frames[i];
     frameFormat = kind->frameFormat;
     refusesKey = kind->refusesKey;
@@ -86,12 +86,59 @@ bool ObjectSprite::initWithKind() {
         case GObjectType::Tv:
             isTvReady = true;
             break;
-        default:
+        case GObjectType::TextFrame:
+        case GObjectType::SlideDoor:
+        case GObjectType::Door:
+        case GObjectType::OpenDoor:
+        case GObjectType::TapDoor:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Switch3:
+        case GObjectType::Fridge:
+        case GObjectType::Chest:
+        case GObjectType::Ceiling:
+        case GObjectType::Ceiling2:
+        case GObjectType::BlockPanel:
+        case GObjectType::Plant1:
+        case GObjectType::Plant2:
+        case GObjectType::Book:
+        case GObjectType::Box2:
+        case GObjectType::Box3:
+        case GObjectType::Stand:
+        case GObjectType::AdFrame:
+        case GObjectType::RopeCard:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Doghouse:
+        case GObjectType::Bury:
+        case GObjectType::Hole:
+        case GObjectType::CatFood:
+        case GObjectType::TimerBoard:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::Cat:
+        case GObjectType::GameOverDoor:
+        case GObjectType::Board:
+        case GObjectType::Chick:
+        case GObjectType::Cock:
+        case GObjectType::Question:
+        case GObjectType::Calculator:
+        case GObjectType::Seat:
+        case GObjectType::WallClock:
+        case GObjectType::Bomb:
+        case GObjectType::Fuse:
+        case GObjectType::RaccoonDog:
+        case GObjectType::Cabinet:
+        case GObjectType::Radio:
+        case GObjectType::Lot:
+        case GObjectType::TvStand:
             break;
     }
     homePosition = lumen::Vec2(-1000.f, -1000.f);
 
-    if (frameNames[0].empty() || !initWithSpriteFrameName(frameNames[0])) return false;
+    if (frameNames[0].empty() || !initWithSpriteFrameName(frameNames[0]))
+        return InitFailure::report(__PRETTY_FUNCTION__, frameNames[0].c_str());
 
     if (kind->scale == KindScale::YOnly) {
         setScaleY(baseScale);
@@ -114,7 +161,7 @@ bool ObjectSprite::addKindParts(int stage) {
     switch (type) {
         case GObjectType::SlideDoor: {
             slidePanel = lumen::Sprite::createWithSpriteFrameName(frameNames[1]);
-            if (!slidePanel) return false;
+            if (!slidePanel) return InitFailure::report(__PRETTY_FUNCTION__, "slidePanel");
             slidePanel->setAnchorPoint(lumen::Vec2(0.f, 0.f));
             slidePanel->setPosition(lumen::Vec2(0.f, 0.f));
             slidePanelHome = slidePanel->getPosition();
@@ -129,7 +176,7 @@ bool ObjectSprite::addKindParts(int stage) {
             setCascadeOpacityEnabled(false);
             setOpacity(0);
             lumen::Sprite* cover = lumen::Sprite::createWithSpriteFrameName(frameNames[0]);
-            if (!cover) return false;
+            if (!cover) return InitFailure::report(__PRETTY_FUNCTION__, "cover");
             cover->setPosition(lumen::Vec2(content.width * 0.5f, box.height * 0.5f));
             coverHome = cover->getPosition();
             partSprites[0] = cover;
@@ -141,7 +188,9 @@ bool ObjectSprite::addKindParts(int stage) {
             balloonSprite = lumen::Sprite::createWithSpriteFrameName(stage == 10 ? frameNames[4]
                                                                                  : frameNames[2]);
             cardLabel = makeLabel("", 17, lumen::Color3B::BLACK);
-            if (!cardSprite || !balloonSprite || !cardLabel) return false;
+            if (!cardSprite || !balloonSprite || !cardLabel)
+                return InitFailure::report(__PRETTY_FUNCTION__,
+                                           "cardSprite, balloonSprite, cardLabel");
             cardSprite->setPosition(lumen::Vec2(box.width * 0.5f, 2.f));
             addChild(cardSprite);
             balloonSprite->setPosition(lumen::Vec2(box.width * 0.5f, box.height));
@@ -154,7 +203,8 @@ bool ObjectSprite::addKindParts(int stage) {
         case GObjectType::Hole: {
             lumen::Sprite* button = lumen::Sprite::createWithSpriteFrameName(frameNames[1]);
             holeLabel = makeLabel("", 15, lumen::Color3B::WHITE);
-            if (!button || !holeLabel) return false;
+            if (!button || !holeLabel)
+                return InitFailure::report(__PRETTY_FUNCTION__, "button, holeLabel");
             button->setAnchorPoint(lumen::Vec2(0.f, 0.f));
             button->setPosition(lumen::Vec2(0.f, 0.f));
             partSprites[0] = button;
@@ -169,7 +219,7 @@ bool ObjectSprite::addKindParts(int stage) {
             return true;
         case GObjectType::Question: {
             formulaLabel = makeLabel("", 50, lumen::Color3B::BLACK);
-            if (!formulaLabel) return false;
+            if (!formulaLabel) return InitFailure::report(__PRETTY_FUNCTION__, "formulaLabel");
             formulaLabel->setPosition(lumen::Vec2(content.width * 0.5f, content.height * 0.5f));
             addChild(formulaLabel);
             generateRandomFomular();
@@ -179,7 +229,7 @@ bool ObjectSprite::addKindParts(int stage) {
             return addCalculatorParts();
         case GObjectType::WallClock: {
             clockHand = lumen::Sprite::createWithSpriteFrameName(frameNames[1]);
-            if (!clockHand) return false;
+            if (!clockHand) return InitFailure::report(__PRETTY_FUNCTION__, "clockHand");
             clockHand->setRotation(90.f);
             clockHand->setPosition(lumen::Vec2(content.width * 0.5f, content.height * 0.5f));
             addChild(clockHand);
@@ -190,7 +240,8 @@ bool ObjectSprite::addKindParts(int stage) {
                                                picturePoint(241, 40)};
             for (int k = 0; k < 3; ++k) {
                 meterKnobs[k] = lumen::Sprite::createWithSpriteFrameName(frameNames[1]);
-                if (!meterKnobs[k]) return false;
+                if (!meterKnobs[k])
+                    return InitFailure::report(__PRETTY_FUNCTION__, "meterKnobs[k]");
                 meterKnobs[k]->setPosition(knobPoints[k]);
                 addChild(meterKnobs[k]);
             }
@@ -201,7 +252,8 @@ bool ObjectSprite::addKindParts(int stage) {
                                      picturePoint(0, 227).y};
             for (int i = 0; i < 3; ++i) {
                 partSprites[i] = lumen::Sprite::createWithSpriteFrameName("ob_cabinetcover.png");
-                if (!partSprites[i]) return false;
+                if (!partSprites[i])
+                    return InitFailure::report(__PRETTY_FUNCTION__, "partSprites[i]");
                 partSprites[i]->setPosition(lumen::Vec2(content.width * 0.5f, coverY[i]));
                 addChild(partSprites[i], kPartTag, kPartTag);
             }
@@ -209,7 +261,7 @@ bool ObjectSprite::addKindParts(int stage) {
         }
         case GObjectType::Lot: {
             lotText = lumen::Sprite::createWithSpriteFrameName("ob_lottext_2.png");
-            if (!lotText) return false;
+            if (!lotText) return InitFailure::report(__PRETTY_FUNCTION__, "lotText");
             lotText->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
             lotText->setPosition(lumen::Vec2(content.width * 0.5f, 5.f));
             lotText->setVisible(false);
@@ -218,16 +270,58 @@ bool ObjectSprite::addKindParts(int stage) {
             setCascadeOpacityEnabled(true);
             return true;
         }
-        default:
-            return true;
+        case GObjectType::TextFrame:
+        case GObjectType::Door:
+        case GObjectType::MiniDoor:
+        case GObjectType::OpenDoor:
+        case GObjectType::TapDoor:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Switch3:
+        case GObjectType::Fridge:
+        case GObjectType::Chest:
+        case GObjectType::Ceiling:
+        case GObjectType::Ceiling2:
+        case GObjectType::BlockPanel:
+        case GObjectType::Plant1:
+        case GObjectType::Plant2:
+        case GObjectType::Box2:
+        case GObjectType::Box3:
+        case GObjectType::Stand:
+        case GObjectType::AdFrame:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Dog:
+        case GObjectType::Doghouse:
+        case GObjectType::Bury:
+        case GObjectType::CatFood:
+        case GObjectType::TimerBoard:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::Cat:
+        case GObjectType::Board:
+        case GObjectType::Egg:
+        case GObjectType::Chick:
+        case GObjectType::Cock:
+        case GObjectType::Seat:
+        case GObjectType::Bomb:
+        case GObjectType::Fuse:
+        case GObjectType::RaccoonDog:
+        case GObjectType::Radio:
+        case GObjectType::TvStand:
+        case GObjectType::Tv:
+            break;
     }
+    return true;
 }
 
 bool ObjectSprite::addCalculatorParts() {
     const lumen::Size content = getContentSize();
     displayLabel = makeLabel("0", 25, lumen::Color3B::WHITE);
     equalsLabel = makeLabel("=", 25, lumen::Color3B(255, 255, 0));
-    if (!displayLabel || !equalsLabel) return false;
+    if (!displayLabel || !equalsLabel)
+        return InitFailure::report(__PRETTY_FUNCTION__, "displayLabel, equalsLabel");
     displayLabel->setAnchorPoint(lumen::Vec2(1.f, 0.5f));
     displayLabel->setPosition(picturePoint(295, 349));
     addChild(displayLabel);
@@ -250,12 +344,12 @@ bool ObjectSprite::addCalculatorParts() {
         }
         MenuItemSpriteFrame* key =
             MenuItemSpriteFrame::create(normal, selected, this, &ObjectSprite::calButtonTouched);
-        if (!key) return false;
+        if (!key) return InitFailure::report(__PRETTY_FUNCTION__, "key");
         key->setTag(value);
         if (value >= 0 || value == kCalcKeyClear) {
             const std::string text = value >= 0 ? std::to_string(value) : "C";
             lumen::Label* label = makeLabel(text, 25, lumen::Color3B::BLACK);
-            if (!label) return false;
+            if (!label) return InitFailure::report(__PRETTY_FUNCTION__, "label");
             const lumen::Size keyBox = key->getBoundingBox().size;
             label->setPosition(lumen::Vec2(keyBox.width * 0.5f, keyBox.height * 0.6f));
             key->addChild(label);
@@ -267,13 +361,13 @@ bool ObjectSprite::addCalculatorParts() {
         calcKeys[hidden]->setVisible(false);
     }
     lumen::Menu* menu = lumen::Menu::createWithItems(calcKeys);
-    if (!menu) return false;
+    if (!menu) return InitFailure::report(__PRETTY_FUNCTION__, "menu");
     menu->setPosition(lumen::Vec2(content.width * 0.5f, content.height * 0.4f));
     menu->alignItemsInColumns({5, 5, 5});
     addChild(menu);
 
     lumen::Sprite* equalsKey = lumen::Sprite::createWithSpriteFrameName("ob_calculator_btn_5.png");
-    if (!equalsKey) return false;
+    if (!equalsKey) return InitFailure::report(__PRETTY_FUNCTION__, "equalsKey");
     equalsKey->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     equalsKey->setPosition(picturePoint(503, 30));
     partSprites[0] = equalsKey;
@@ -312,8 +406,6 @@ void ObjectSprite::installListener() {
         };
         touchListener = listener;
     }
-    // Kept so the destructor can unregister it even when the node dies without a cleanup.
-    touchListener->retain();
     hub->addListenerWithSceneGraphPriority(touchListener, this);
 }
 

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "EventListener.h"
 #include "Label.h"
 #include "MenuItem.h"
+#include "Retained.h"
 #include "Sprite.h"
 #include "Types.h"
 
@@ -328,8 +330,8 @@ private:
 
     void showFrame(const std::string& frameName);
     void showNumberedFrame(int number);
-    void playSound(const char* file) const;
     void endStage(bool cleared, const std::string& text);
 
-    lumen::EventListener* touchListener = nullptr;
+    // Kept so the destructor can unregister it even when the node dies without a cleanup.
+    lumen::Retained<lumen::EventListener> touchListener;
 };

@@ -1,9 +1,14 @@
 // Object animations and the clear endings of the exit doors.
 #include "AnimateCreator.h"
+#include "CommonFunction.h"
 #include "GameLayer.h"
 #include "GameScene.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
 #include "NativeInterface.h"
 #include "ObjectRules.h"
+#include "StageManager.h"
+#include "Types.h"
 
 namespace {
 
@@ -50,7 +55,7 @@ void ObjectSprite::playAnimation(DogAnimType dogAnim, EggAnimType eggAnim) {
     if (isAnimating && !eggMayShake) return;
     isAnimating = true;
 
-    const int stage = objectrules::currentStage();
+    const int stage = StageManager::currentStage();
     // Fixed now, so the text is the one of the stage the opening started in.
     const std::string message = clearMessage(stage);
     GameScene* scene = getGameScene();
@@ -84,7 +89,7 @@ void ObjectSprite::playAnimation(DogAnimType dogAnim, EggAnimType eggAnim) {
             openWithFrames(5, 8);
             break;
         case GObjectType::OpenDoor: {
-            playSound("SE_room_shift.mp3");
+            CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
             if (auto* stage4 = dynamic_cast<GameStage4*>(getGameStage()); stage4 && stage == 4) {
                 stage4->timerRunning = false;
             }
@@ -123,7 +128,7 @@ void ObjectSprite::playAnimation(DogAnimType dogAnim, EggAnimType eggAnim) {
                     lumen::CallFunc::create([this] { eggShakeDone(); })));
             } else if (eggAnim == EggAnimType::Hatch) {
                 isEggHatching = true;
-                playSound("SE_block.mp3");
+                CommonFunction::myEffectPlayWithFile("SE_block.mp3");
                 runAction(lumen::Sequence::create(
                     AnimateCreator::createAnimate(frameFormat.c_str(), eggCrackFrame, 10, 0.1f),
                     lumen::CallFunc::create([this] { eggHatched(); })));
@@ -152,7 +157,47 @@ void ObjectSprite::playAnimation(DogAnimType dogAnim, EggAnimType eggAnim) {
                 AnimateCreator::createAnimate(frameFormat.c_str(), 1, 2, 0.2f),
                 lumen::CallFunc::create([this] { bombExploded(); })));
             break;
-        default:
+        case GObjectType::TextFrame:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Switch3:
+        case GObjectType::Fridge:
+        case GObjectType::Chest:
+        case GObjectType::Ceiling:
+        case GObjectType::Ceiling2:
+        case GObjectType::BlockPanel:
+        case GObjectType::Plant1:
+        case GObjectType::Plant2:
+        case GObjectType::Box2:
+        case GObjectType::Box3:
+        case GObjectType::Stand:
+        case GObjectType::AdFrame:
+        case GObjectType::RopeCard:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Doghouse:
+        case GObjectType::Bury:
+        case GObjectType::Hole:
+        case GObjectType::CatFood:
+        case GObjectType::TimerBoard:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::Cat:
+        case GObjectType::GameOverDoor:
+        case GObjectType::Board:
+        case GObjectType::Question:
+        case GObjectType::Calculator:
+        case GObjectType::Seat:
+        case GObjectType::WallClock:
+        case GObjectType::Meter:
+        case GObjectType::Fuse:
+        case GObjectType::RaccoonDog:
+        case GObjectType::Cabinet:
+        case GObjectType::Radio:
+        case GObjectType::Lot:
+        case GObjectType::TvStand:
+        case GObjectType::Tv:
             break;
     }
 }

@@ -1,9 +1,18 @@
 // Items hung on objects, the stage-3 room reset, lottery-stick colours and the operations of
 // kinds that no stage creates.
+#include "Action.h"
 #include "AnimateCreator.h"
+#include "CommonFunction.h"
 #include "Director.h"
+#include "EaseActions.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
 #include "ItemSprite.h"
 #include "ObjectRules.h"
+#include "Retained.h"
+#include "Sprite.h"
+#include "StageManager.h"
+#include "Types.h"
 
 namespace {
 
@@ -19,10 +28,9 @@ void ObjectSprite::addItemAttach(ItemSprite* item) {
         item->setPosition(lumen::Vec2(10.f, getBoundingBox().size.height - 42.f));
     }
     if (item->getParent()) {
-        item->retain();
+        const lumen::Retained<ItemSprite> moving(item);
         item->removeFromParentAndCleanup(false);
         addChild(item, kAttachTag, kAttachTag);
-        item->release();
         return;
     }
     addChild(item, kAttachTag, kAttachTag);
@@ -30,7 +38,7 @@ void ObjectSprite::addItemAttach(ItemSprite* item) {
 
 void ObjectSprite::addPanelAttach(ItemSprite* panel) {
     if (!panel) return;
-    if (objectrules::currentStage() == 4 && partSprites[0]) {
+    if (StageManager::currentStage() == 4 && partSprites[0]) {
         lumen::Sprite* key = partSprites[0];
         panel->setPosition(key->getPosition() +
                            lumen::Vec2(0.f, key->getBoundingBox().size.height / 2.f));
@@ -64,7 +72,55 @@ void ObjectSprite::resetRoom() {
             isEggShaking = false;
             isEggCracked = false;
             break;
-        default:
+        case GObjectType::TextFrame:
+        case GObjectType::SlideDoor:
+        case GObjectType::Door:
+        case GObjectType::MiniDoor:
+        case GObjectType::OpenDoor:
+        case GObjectType::TapDoor:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Switch3:
+        case GObjectType::Fridge:
+        case GObjectType::Chest:
+        case GObjectType::Ceiling:
+        case GObjectType::Ceiling2:
+        case GObjectType::BlockPanel:
+        case GObjectType::Plant1:
+        case GObjectType::Plant2:
+        case GObjectType::Book:
+        case GObjectType::Box2:
+        case GObjectType::Box3:
+        case GObjectType::Stand:
+        case GObjectType::AdFrame:
+        case GObjectType::RopeCard:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Dog:
+        case GObjectType::Doghouse:
+        case GObjectType::Bury:
+        case GObjectType::Hole:
+        case GObjectType::CatFood:
+        case GObjectType::TimerBoard:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::Cat:
+        case GObjectType::GameOverDoor:
+        case GObjectType::Board:
+        case GObjectType::Question:
+        case GObjectType::Calculator:
+        case GObjectType::Seat:
+        case GObjectType::WallClock:
+        case GObjectType::Meter:
+        case GObjectType::Bomb:
+        case GObjectType::Fuse:
+        case GObjectType::RaccoonDog:
+        case GObjectType::Cabinet:
+        case GObjectType::Radio:
+        case GObjectType::Lot:
+        case GObjectType::TvStand:
+        case GObjectType::Tv:
             break;
     }
 }
@@ -79,11 +135,11 @@ void ObjectSprite::setLotType(LotType value) {
 void ObjectSprite::setCardNumberLabel(int number) {
     if (!cardLabel) return;
     cardLabel->setString(std::to_string(number));
-    if (objectrules::currentStage() == 10) cardLabel->setString("");
+    if (StageManager::currentStage() == 10) cardLabel->setString("");
 }
 
 void ObjectSprite::dropAnimation() {
-    playSound("SE_stone.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_stone.mp3");
     const lumen::Size visible = lumen::Director::getInstance()->getVisibleSize();
     const lumen::Vec2 target(visible.width / 2.f, visible.height * 0.4f);
     const float duration = type == GObjectType::Stone3 ? 0.8f : 0.5f;

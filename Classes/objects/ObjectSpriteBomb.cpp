@@ -2,6 +2,7 @@
 // arrow, which the drag stretches and turns like a slingshot, and the release flings the bomb.
 #include <cmath>
 
+#include "CommonFunction.h"
 #include "Director.h"
 #include "EaseActions.h"
 #include "GameScene.h"
@@ -55,7 +56,7 @@ void ObjectSprite::bombMoved(const TouchContext& context) {
     const float dy = context.point.y - touchStartPoint.y;
 
     if (dy < 0.f) {
-        playSound("SE_zoom.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_zoom.mp3");
         const float stretch = arrow->getScaleY();
         if (std::fabs(dy) > std::fabs(lastAimDy) && stretch <= kStretchMax) {
             arrow->setScaleY(stretch + kStretchStep);
@@ -81,7 +82,7 @@ void ObjectSprite::bombEnded(const TouchContext& context) {
 
     if (held < kHoldToAim) {
         if (context.scene->getIsGameOver() || !stage->fuseBurning || stage->exploded) return;
-        playSound("SE_btn.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
         tapCount += 1;
         stage->fireFuse();
         return;
@@ -100,7 +101,7 @@ void ObjectSprite::bombEnded(const TouchContext& context) {
     runAction(lumen::Sequence::create(
         lumen::EaseSineInOut::create(lumen::MoveTo::create(kThrowDistance / speed, target)),
         lumen::CallFunc::create([this] { bombFlightEnded(); })));
-    playSound("se_zoom.mp3");
+    CommonFunction::myEffectPlayWithFile("se_zoom.mp3");
 }
 
 void ObjectSprite::bombFlightEnded() {

@@ -1,6 +1,7 @@
 // Stage 4's quiz: the question board's random formulas and the calculator's keys.
 #include <string>
 
+#include "CommonFunction.h"
 #include "ObjectRules.h"
 #include "RandomHelper.h"
 
@@ -41,7 +42,7 @@ void ObjectSprite::calButtonTouched(lumen::RefCounted* sender) {
     auto* key = dynamic_cast<lumen::Node*>(sender);
     if (!key) return;
     const int value = key->getTag();
-    playSound("SE_switch.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_switch.mp3");
     if (displayText.size() >= kDisplayLimit && value != kCalcKeyClear) return;
 
     if (value >= 0) {

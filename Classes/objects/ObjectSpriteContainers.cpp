@@ -1,10 +1,15 @@
 // Objects that hide things: the book's cover, the boxes, the plant, the cabinet's covers, the
 // radio, the TV stand and the TV.
 #include "AnimateCreator.h"
+#include "CommonFunction.h"
 #include "GameScene.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
 #include "ItemSprite.h"
 #include "ObjectRules.h"
 #include "PrivateUserDefault.h"
+#include "Sprite.h"
+#include "Types.h"
 
 using objectrules::stageAs;
 
@@ -21,7 +26,7 @@ void setUncovered(ItemSprite* item, bool uncovered) {
 // --- book ----------------------------------------------------------------------------------
 
 void ObjectSprite::pushBookCover(ItemSprite* panel) {
-    playSound("SE_box.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_box.mp3");
     playAnimation(DogAnimType::Once, EggAnimType::Shake);
     setUncovered(panel, true);
     isCoverPushed = true;
@@ -60,7 +65,7 @@ void ObjectSprite::bookEnded(const TouchContext& context) {
 void ObjectSprite::box2Began(const TouchContext& context) {
     if (isOpened) return;
     isOpened = true;
-    playSound("SE_box.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_box.mp3");
     showFrame(frameNames[1]);
     // No comment follows the advertisement, so the comment flag stays down here.
     if (GameStage5* stage = stageAs<GameStage5>(context)) stage->showInterstitialAd();
@@ -69,7 +74,7 @@ void ObjectSprite::box2Began(const TouchContext& context) {
 void ObjectSprite::box3Began(const TouchContext& context) {
     if (isOpened) return;
     isOpened = true;
-    playSound("SE_box.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_box.mp3");
     if (context.stage != 1 || (attachedItem && attachedItem->isInItemBox)) return;
     showFrame(frameNames[1]);
     if (attachedItem) attachedItem->setVisible(true);

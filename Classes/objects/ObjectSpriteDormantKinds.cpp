@@ -2,8 +2,12 @@
 // the block panel, the dog, the doghouse, the hole, the cat food and the cat.
 #include <cmath>
 
+#include "CommonFunction.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
 #include "ItemSprite.h"
 #include "ObjectRules.h"
+#include "Types.h"
 
 using objectrules::stageAs;
 
@@ -37,19 +41,19 @@ void ObjectSprite::fridgeBegan(const TouchContext& context) {
     if (upper && lower) {
         if (fridgeDoorOpened[0] && fridgeDoorOpened[1]) return;
         fridgeDoorOpened = {true, true};
-        playSound("SE_fridge.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_fridge.mp3");
         showFrame(frameNames[3]);
         showItem(attachedItem);
     } else if (upper) {
         if (fridgeDoorOpened[0]) return;
         fridgeDoorOpened[0] = true;
-        playSound("SE_fridge.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_fridge.mp3");
         showFrame(frameNames[1]);
         if (attachedItem && !attachedItem->isInItemBox) attachedItem->setVisible(false);
     } else {
         if (fridgeDoorOpened[1]) return;
         fridgeDoorOpened[1] = true;
-        playSound("SE_fridge.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_fridge.mp3");
         showItem(attachedItem);
         showFrame(frameNames[2]);
     }
@@ -58,7 +62,7 @@ void ObjectSprite::fridgeBegan(const TouchContext& context) {
 void ObjectSprite::chestBegan(const TouchContext& context) {
     if (isOpened) return;
     isOpened = true;
-    playSound("SE_chest.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_chest.mp3");
     showFrame(frameNames[1]);
     if (context.stage == 7 || context.stage == 9) {
         touchable = false;
@@ -77,7 +81,7 @@ void ObjectSprite::ceilingBegan(const TouchContext& context) {
 void ObjectSprite::blockPanelBegan(const TouchContext&) {
     if (!isBlockPlaced || isOpened) return;
     isOpened = true;
-    playSound("SE_block.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_block.mp3");
     showFrame(frameNames[1]);
 }
 

@@ -2,6 +2,7 @@
 // short taps crack it, and the rooster hands over the key once it has walked in.
 #include <array>
 
+#include "CommonFunction.h"
 #include "GameScene.h"
 #include "ItemSprite.h"
 #include "NativeInterface.h"
@@ -48,7 +49,7 @@ void ObjectSprite::eggTapped(const TouchContext& context) {
     tapCount += 1;
     const int frame = eggFrameForTaps(tapCount);
     if (frame >= 2) isEggCracked = true;
-    if (frame != eggShownFrame) playSound("SE_block.mp3");
+    if (frame != eggShownFrame) CommonFunction::myEffectPlayWithFile("SE_block.mp3");
     eggShownFrame = frame;
     showNumberedFrame(frame);
     if (tapCount < kLastTap) {

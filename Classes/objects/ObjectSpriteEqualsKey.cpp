@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "CommonFunction.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "ItemSprite.h"
@@ -61,13 +62,13 @@ void ObjectSprite::equalsKeyEnded(const TouchContext& context) {
 }
 
 void ObjectSprite::judgeCalculatorValue(ObjectSprite* questionBoard) {
-    playSound("SE_switch.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_switch.mp3");
     if (displayLabel) displayLabel->setString(std::to_string(calcValue));
     if (equalsLabel) equalsLabel->setVisible(true);
     const bool right = questionBoard && questionBoard->formulaAnswer == calcValue;
     if (right) questionBoard->generateRandomFomular();
     const char* sound = right ? "SE_quiz_o.mp3" : "SE_quiz_x.mp3";
-    runAction(
-        lumen::Sequence::create(lumen::DelayTime::create(kJudgeSoundDelay),
-                                lumen::CallFunc::create([this, sound] { playSound(sound); })));
+    runAction(lumen::Sequence::create(
+        lumen::DelayTime::create(kJudgeSoundDelay),
+        lumen::CallFunc::create([sound] { CommonFunction::myEffectPlayWithFile(sound); })));
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CommonFunction.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "ObjectRules.h"
@@ -93,7 +94,7 @@ void ObjectSprite::lotEnded(const TouchContext& context) {
 }
 
 void ObjectSprite::pullLot(GameStage9* stage, bool flicked) {
-    playSound("SE_rope.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_rope.mp3");
     stage->pullCount += 1;
     isLotPulled = true;
 

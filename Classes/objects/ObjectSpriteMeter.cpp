@@ -1,5 +1,6 @@
 // The meter of stage 6: three knobs, one a column, that snap into the rows of a 3 x 3 grid.
 // A knob's value is 3 minus its row, rows counted from the bottom.
+#include "CommonFunction.h"
 #include "Director.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
@@ -47,7 +48,7 @@ bool ObjectSprite::meterBegan(const TouchContext& context) {
         for (int column = 0; column < 3; ++column) {
             if (!meterCells[row][column].containsPoint(context.own)) continue;
             if (!isKnobMoving) {
-                playSound("SE_switch.mp3");
+                CommonFunction::myEffectPlayWithFile("SE_switch.mp3");
                 snapKnob(column, row);
             }
             // A cell tap leaves the touch to whatever lies below.
@@ -74,7 +75,7 @@ void ObjectSprite::meterEnded(const TouchContext&) {
     const int column = selectedKnob - 1;
     lumen::Sprite* knob = meterKnobs[column];
     if (!knob) return;
-    playSound("SE_switch.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_switch.mp3");
     int nearest = 0;
     for (int row = 1; row < 3; ++row) {
         // Strictly nearer only: a tie keeps the lower row.

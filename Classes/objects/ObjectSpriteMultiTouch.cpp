@@ -1,5 +1,6 @@
 // The all-at-once listener: doors opened by pinching, step by step, and switches and the rope
 // card pressed by any finger.
+#include "CommonFunction.h"
 #include "Director.h"
 #include "GameScene.h"
 #include "ObjectRules.h"
@@ -92,7 +93,7 @@ void ObjectSprite::pinchDoorBegan(const GameScene* scene,
     } else if (type == GObjectType::MiniDoor && !isDoorEntered &&
                getBoundingBox().containsPoint(parentSpacePoint(touches[0]->getLocation()))) {
         isDoorEntered = true;
-        playSound("SE_room_shift.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
         playAnimation(DogAnimType::Once, EggAnimType::Shake);
     }
 }
@@ -113,7 +114,7 @@ void ObjectSprite::pinchStepForward() {
     if (step >= kPinchSteps || pinchStepDone[step]) return;
     isPinchArmed = false;
     pinchStepDone[step] = true;
-    playSound("se_zoom.mp3");
+    CommonFunction::myEffectPlayWithFile("se_zoom.mp3");
     if (type == GObjectType::MiniDoor) {
         showFrame(frameNames[step + 1]);
     } else {
@@ -135,7 +136,7 @@ void ObjectSprite::pressBegan(const std::vector<lumen::Touch*>& touches) {
         const lumen::Vec2 point = parentSpacePoint(touch->getLocation());
         if (!area.containsPoint(point)) continue;
         if (isSwitch(type)) {
-            playSound("SE_switch.mp3");
+            CommonFunction::myEffectPlayWithFile("SE_switch.mp3");
             showFrame(frameNames[1]);
         } else if (type == GObjectType::RopeCard) {
             touchStartPoint = point;

@@ -1,5 +1,6 @@
 // The raccoon dog of stage 7: its first three taps shorten the fuse like any other; by the
 // third it shows whether it hides the panel, and the fourth hands the panel over.
+#include "CommonFunction.h"
 #include "GameScene.h"
 #include "ObjectRules.h"
 #include "PrivateUserDefault.h"
@@ -14,12 +15,12 @@ void ObjectSprite::raccoonDogBegan(const TouchContext& context) {
         case 1:
         case 2:
             stage->fireFuse();
-            playSound("SE_block.mp3");
+            CommonFunction::myEffectPlayWithFile("SE_block.mp3");
             showNumberedFrame(tapCount == 1 ? 5 : 2);
             break;
         case 3:
             stage->fireFuse();
-            playSound("SE_block.mp3");
+            CommonFunction::myEffectPlayWithFile("SE_block.mp3");
             holdsItem = !PrivateUserDefault::getIsExistsPanel(7);
             showNumberedFrame(holdsItem ? 4 : 3);
             break;

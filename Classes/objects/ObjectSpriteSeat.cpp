@@ -1,5 +1,6 @@
 // The seats of stage 6: the stage makes one active by the monkeys' pose; it opens on a tap and
 // either holds the panel (shown at the second tap) or an advertisement.
+#include "CommonFunction.h"
 #include "ObjectRules.h"
 
 using objectrules::stageAs;
@@ -22,6 +23,6 @@ void ObjectSprite::seatBegan(const TouchContext& context) {
     }
     if (!isOpened) {
         isOpened = true;
-        playSound("SE_box.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_box.mp3");
     }
 }

@@ -2,21 +2,22 @@
 #include <cstdio>
 #include <ctime>
 
+#include "CommonFunction.h"
+#include "Event.h"
 #include "GameLayer.h"
 #include "GameScene.h"
+#include "IntervalActions.h"
 #include "ObjectRules.h"
 #include "RoomStage.h"
-#include "SoundManager.h"
 #include "StageManager.h"
 #include "SystemSeam.h"
 #include "Touch.h"
+#include "Types.h"
 
 using objectrules::roomStage;
 using objectrules::stageAs;
 
 namespace objectrules {
-
-int currentStage() { return StageManager::getInstance()->getCurrStage(); }
 
 // Each stage class is built with its own number, so the number tells the class.
 bool isStageClass(const GameStage* stage, int number) {
@@ -25,10 +26,6 @@ bool isStageClass(const GameStage* stage, int number) {
 }
 
 }  // namespace objectrules
-
-void ObjectSprite::playSound(const char* file) const {
-    SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
-}
 
 void ObjectSprite::showFrame(const std::string& frameName) {
     if (!frameName.empty()) setSpriteFrame(frameName);
@@ -58,7 +55,7 @@ ObjectSprite::TouchContext ObjectSprite::makeContext(lumen::Touch* touch) const 
     const lumen::Vec2 location = touch->getLocation();
     context.point = parentSpacePoint(location);
     context.own = convertToNodeSpace(location);
-    context.stage = objectrules::currentStage();
+    context.stage = StageManager::currentStage();
     context.owner = getGameStage();
     context.scene = getGameScene();
     return context;
@@ -89,10 +86,54 @@ lumen::Rect ObjectSprite::hitArea(const TouchContext& context) const {
             return box;
         case GObjectType::RopeCard:
             return ropeCardArea();
-        default:
-            (void)context;
-            return box;
+        case GObjectType::TextFrame:
+        case GObjectType::SlideDoor:
+        case GObjectType::Door:
+        case GObjectType::MiniDoor:
+        case GObjectType::OpenDoor:
+        case GObjectType::TapDoor:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Switch3:
+        case GObjectType::Fridge:
+        case GObjectType::Chest:
+        case GObjectType::Ceiling:
+        case GObjectType::Ceiling2:
+        case GObjectType::BlockPanel:
+        case GObjectType::Plant1:
+        case GObjectType::Plant2:
+        case GObjectType::Book:
+        case GObjectType::Box2:
+        case GObjectType::Box3:
+        case GObjectType::Stand:
+        case GObjectType::AdFrame:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Dog:
+        case GObjectType::Doghouse:
+        case GObjectType::Bury:
+        case GObjectType::CatFood:
+        case GObjectType::TimerBoard:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::Cat:
+        case GObjectType::GameOverDoor:
+        case GObjectType::Board:
+        case GObjectType::Chick:
+        case GObjectType::Question:
+        case GObjectType::Seat:
+        case GObjectType::WallClock:
+        case GObjectType::Meter:
+        case GObjectType::Fuse:
+        case GObjectType::RaccoonDog:
+        case GObjectType::Radio:
+        case GObjectType::TvStand:
+        case GObjectType::Tv:
+            break;
     }
+    (void)context;
+    return box;
 }
 
 bool ObjectSprite::onObjectTouchBegan(lumen::Touch* touch, lumen::Event*) {
@@ -225,7 +266,23 @@ void ObjectSprite::runBeganRule(const TouchContext& context) {
         case GObjectType::Cat:
             catBegan(context);
             break;
-        default:
+        case GObjectType::MiniDoor:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Ceiling2:
+        case GObjectType::Plant1:
+        case GObjectType::Stand:
+        case GObjectType::RopeCard:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Bury:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::GameOverDoor:
+        case GObjectType::Board:
+        case GObjectType::Meter:
+        case GObjectType::Fuse:
             break;  // the meter decided before the hit test; other kinds have no rule
     }
 }
@@ -253,7 +310,51 @@ void ObjectSprite::runMovedRule(const TouchContext& context) {
         case GObjectType::Cat:
             catMoved(context);
             break;
-        default:
+        case GObjectType::TextFrame:
+        case GObjectType::Door:
+        case GObjectType::MiniDoor:
+        case GObjectType::OpenDoor:
+        case GObjectType::TapDoor:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Switch3:
+        case GObjectType::Fridge:
+        case GObjectType::Chest:
+        case GObjectType::Ceiling:
+        case GObjectType::Ceiling2:
+        case GObjectType::BlockPanel:
+        case GObjectType::Plant1:
+        case GObjectType::Plant2:
+        case GObjectType::Box2:
+        case GObjectType::Box3:
+        case GObjectType::Stand:
+        case GObjectType::AdFrame:
+        case GObjectType::RopeCard:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Dog:
+        case GObjectType::Doghouse:
+        case GObjectType::Bury:
+        case GObjectType::Hole:
+        case GObjectType::CatFood:
+        case GObjectType::TimerBoard:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::GameOverDoor:
+        case GObjectType::Board:
+        case GObjectType::Egg:
+        case GObjectType::Chick:
+        case GObjectType::Cock:
+        case GObjectType::Question:
+        case GObjectType::Seat:
+        case GObjectType::WallClock:
+        case GObjectType::Fuse:
+        case GObjectType::RaccoonDog:
+        case GObjectType::Cabinet:
+        case GObjectType::Radio:
+        case GObjectType::TvStand:
+        case GObjectType::Tv:
             break;
     }
 }
@@ -281,7 +382,51 @@ void ObjectSprite::runEndedRule(const TouchContext& context) {
         case GObjectType::Lot:
             lotEnded(context);
             break;
-        default:
+        case GObjectType::TextFrame:
+        case GObjectType::Door:
+        case GObjectType::MiniDoor:
+        case GObjectType::OpenDoor:
+        case GObjectType::TapDoor:
+        case GObjectType::Switch1:
+        case GObjectType::Switch2:
+        case GObjectType::Switch3:
+        case GObjectType::Fridge:
+        case GObjectType::Chest:
+        case GObjectType::Ceiling:
+        case GObjectType::Ceiling2:
+        case GObjectType::BlockPanel:
+        case GObjectType::Plant1:
+        case GObjectType::Plant2:
+        case GObjectType::Box2:
+        case GObjectType::Box3:
+        case GObjectType::Stand:
+        case GObjectType::AdFrame:
+        case GObjectType::RopeCard:
+        case GObjectType::Stone1:
+        case GObjectType::Stone2:
+        case GObjectType::Stone3:
+        case GObjectType::Dog:
+        case GObjectType::Doghouse:
+        case GObjectType::Bury:
+        case GObjectType::Hole:
+        case GObjectType::CatFood:
+        case GObjectType::TimerBoard:
+        case GObjectType::Strongbox:
+        case GObjectType::Bank:
+        case GObjectType::Cat:
+        case GObjectType::GameOverDoor:
+        case GObjectType::Board:
+        case GObjectType::Chick:
+        case GObjectType::Cock:
+        case GObjectType::Question:
+        case GObjectType::Seat:
+        case GObjectType::WallClock:
+        case GObjectType::Fuse:
+        case GObjectType::RaccoonDog:
+        case GObjectType::Cabinet:
+        case GObjectType::Radio:
+        case GObjectType::TvStand:
+        case GObjectType::Tv:
             break;
     }
 }
@@ -289,7 +434,7 @@ void ObjectSprite::runEndedRule(const TouchContext& context) {
 // --- comment box ---------------------------------------------------------------------------
 
 void ObjectSprite::commentBoxBegan(const TouchContext& context) {
-    if (context.scene->getisShowComment()) playSound("SE_btn.mp3");
+    if (context.scene->getisShowComment()) CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     if (RoomStage* stage = roomStage(context)) stage->hideComment();
     context.scene->setisShowComment(false);
 }
@@ -303,7 +448,7 @@ void ObjectSprite::slideDoorMoved(const TouchContext& context) {
     const float rise = context.point.y - touchStartPoint.y;
     if (rise <= 5.f || isSlideOpened || !slidePanel) return;
     if (rise > 0.55f * getBoundingBox().size.width) {
-        playSound("SE_room_shift.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
         playAnimation(DogAnimType::Once, EggAnimType::Shake);
         isSlideOpened = true;
     } else {
@@ -322,7 +467,7 @@ void ObjectSprite::slideDoorEnded(const TouchContext& context) {
         GameStage1* stage = stageAs<GameStage1>(context);
         if (!stage) return;
         context.scene->setisShowComment(true);
-        playSound("SE_door_3.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_door_3.mp3");
         stage->showComment(objectrules::kLockedDoorText);
     }
 }
@@ -336,7 +481,7 @@ void ObjectSprite::doorBegan(const TouchContext& context) {
         const struct tm local = lumen::SystemSeam::localTime(lumen::SystemSeam::time());
         if (local.tm_hour == 21) {
             context.scene->setisShowComment(false);
-            playSound("SE_room_shift.mp3");
+            CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
             playAnimation(DogAnimType::Once, EggAnimType::Shake);
             return;
         }
@@ -344,7 +489,7 @@ void ObjectSprite::doorBegan(const TouchContext& context) {
     // Stage 1 has no locked-door comment: raising the flag there would freeze every object.
     if (context.stage < 2 || context.stage > 10) return;
     context.scene->setisShowComment(true);
-    if (context.stage != 7) playSound("SE_door_3.mp3");
+    if (context.stage != 7) CommonFunction::myEffectPlayWithFile("SE_door_3.mp3");
     stage->showComment(objectrules::kLockedDoorText);
 }
 
@@ -355,11 +500,11 @@ void ObjectSprite::tapDoorBegan(const TouchContext& context) {
     if (!stage || context.scene->getIsGameOver() || !stage->fuseBurning || stage->exploded) return;
     tapCount += 1;
     if (tapCount < 5) {
-        playSound("SE_btn.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
         showNumberedFrame(tapCount + 1);
         stage->fireFuse();
     } else {
-        playSound("SE_room_shift.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
         playAnimation(DogAnimType::Once, EggAnimType::Shake);
     }
 }

@@ -1,5 +1,7 @@
 #include "GameLayer.h"
 
+#include "ColorLayer.h"
+#include "Director.h"
 #include "GameScene.h"
 #include "GameStage.h"
 #include "GameStage1.h"
@@ -12,8 +14,13 @@
 #include "GameStage7.h"
 #include "GameStage8.h"
 #include "GameStage9.h"
+#include "InitFailure.h"
 #include "InputLayer.h"
+#include "Log.h"
+#include "Node.h"
+#include "RefCounted.h"
 #include "StageManager.h"
+#include "Types.h"
 
 namespace {
 constexpr int kStageTag = 1;
@@ -102,7 +109,10 @@ void GameLayer::showDebugView(const lumen::Rect& rect, uint8_t r, uint8_t g, uin
     if (lumen::Node* old = getChildByTag(tag)) old->removeFromParentAndCleanup(true);
     lumen::ColorLayer* layer =
         lumen::ColorLayer::create(lumen::Color4B(r, g, b, a), rect.size.width, rect.size.height);
-    if (!layer) return;
+    if (!layer) {
+        InitFailure::report(__PRETTY_FUNCTION__, "layer");
+        return;
+    }
     layer->setPosition(rect.origin);
     addChild(layer, tag, tag);
 }

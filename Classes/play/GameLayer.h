@@ -1,8 +1,9 @@
 #pragma once
 #include <string>
 
-#include "Lumen.h"
+#include "Node.h"
 #include "TouchDelegate.h"
+#include "Types.h"
 
 class GameScene;
 class GameStage;

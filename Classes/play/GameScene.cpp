@@ -4,25 +4,44 @@
 #include <cstdio>
 
 #include "ClearLayer.h"
+#include "ColorLayer.h"
+#include "CommonFunction.h"
+#include "Director.h"
+#include "Event.h"
+#include "EventHub.h"
+#include "EventListener.h"
+#include "FadeTransition.h"
 #include "GameConstants.h"
 #include "GameLayer.h"
 #include "GameViewHelper.h"
 #include "HelpLayer.h"
 #include "HintRules.h"
+#include "InitFailure.h"
 #include "InputLayer.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
+#include "Label.h"
+#include "Menu.h"
+#include "MenuItem.h"
 #include "MenuItemSpriteFrame.h"
 #include "ModalLayer.h"
 #include "NativeInterface.h"
+#include "Node.h"
 #include "PauseLayer.h"
 #include "PrivateUserDefault.h"
+#include "RefCounted.h"
 #include "RenderTexture.h"
+#include "Scene.h"
 #include "SelectLayer.h"
 #include "ShareChain.h"
 #include "SoundManager.h"
+#include "Sprite.h"
 #include "StageManager.h"
 #include "StageUnlockRule.h"
 #include "TitleLayer.h"
 #include "TouchBarrier.h"
+#include "Trace.h"
+#include "Types.h"
 
 using lumen::Color3B;
 using lumen::Color4B;
@@ -33,14 +52,7 @@ namespace {
 
 const Color4B kBlackText(0, 0, 0, 255);
 const Color4B kVeil(255, 255, 255, 180);
-constexpr int kSilentStage = 8;
 constexpr int kNativeAdStage = 3;
-
-void playSe(const char* file) {
-    SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
-}
-
-int currentStage() { return StageManager::getInstance()->getCurrStage(); }
 
 lumen::Vec2 winSize() {
     const lumen::Size size = Director::getInstance()->getWinSize();
@@ -96,7 +108,10 @@ void addVeil(lumen::Node* parent, int tag) {
 void addCloseMenu(lumen::Node* parent, const lumen::Rect& board, int tag,
                   const lumen::MenuCallback& callback) {
     MenuItemSpriteFrame* close = greyButton("pop_btn_close.png", callback);
-    if (!close) return;
+    if (!close) {
+        InitFailure::report(__PRETTY_FUNCTION__, "close");
+        return;
+    }
     close->setAnchorPoint(Vec2(0.5f, 0.f));
     close->setPosition(board.getMidX(), board.getMinY() + 20.f);
     if (lumen::Menu* menu = lumen::Menu::create(close)) {
@@ -168,7 +183,7 @@ void GameScene::buildHud() {
     }
 
     char title[32];
-    std::snprintf(title, sizeof title, "STAGE %02d", currentStage());
+    std::snprintf(title, sizeof title, "STAGE %02d", StageManager::currentStage());
     if (lumen::Label* label = lumen::Label::createWithTTF(title, FONT_FILES[3], 12.f)) {
         label->setScale(s);
         const lumen::Rect box = boxOf(frame);
@@ -180,11 +195,17 @@ void GameScene::buildHud() {
         "common_btn_hint.png", [this](lumen::RefCounted* sender) { hintTouched(sender); });
     MenuItemSpriteFrame* menu = greyButton(
         "common_btn_menu.png", [this](lumen::RefCounted* sender) { menuTouched(sender); });
-    if (!hint || !menu) return;
+    if (!hint || !menu) {
+        InitFailure::report(__PRETTY_FUNCTION__, "hint, menu");
+        return;
+    }
     hint->setScale(s);
     menu->setScale(s);
     topMenu = lumen::Menu::create(hint, menu);
-    if (!topMenu) return;
+    if (!topMenu) {
+        InitFailure::report(__PRETTY_FUNCTION__, "topMenu");
+        return;
+    }
     topMenu->alignItemsHorizontallyWithPadding(15.f * s);
     const lumen::Rect hintBox = hint->getBoundingBox();
     topMenu->setPosition(win.x - 10.f - 7.5f * s - hintBox.size.width,
@@ -383,7 +404,8 @@ void GameScene::cancelPendingPause() { stopActionByTag(kPendingPauseTag); }
 bool GameScene::isPausePending() const { return getActionByTag(kPendingPauseTag) != nullptr; }
 
 void GameScene::showNativeAdAgainIfNeeded() {
-    if (StageManager::getInstance()->getisNativeAdDisplay() && currentStage() == kNativeAdStage) {
+    if (StageManager::getInstance()->getisNativeAdDisplay() &&
+        StageManager::currentStage() == kNativeAdStage) {
         showNativeRectWithCount(true, -1);
     }
 }
@@ -449,7 +471,7 @@ void GameScene::gameEnd(bool cleared, std::string text) {
     }
 
     SoundManager::getInstance()->stopBackgroundMusic();
-    playSe(cleared ? "SE_door_1.mp3" : "SE_gameover.mp3");
+    CommonFunction::myEffectPlayWithFile(cleared ? "SE_door_1.mp3" : "SE_gameover.mp3");
 
     runAction(lumen::Sequence::create(lumen::DelayTime::create(d + 0.75f + e),
                                       lumen::CallFunc::create([this] { gameClear(); })));
@@ -460,7 +482,7 @@ void GameScene::gameClear() {
     unschedule("clockUpdate");
     unscheduleUpdate();
     isGameOver = true;
-    applyUnlockRule(currentStage(), isClear);
+    applyUnlockRule(StageManager::currentStage(), isClear);
     if (lumen::Scene* result = ClearLayer::sceneWithResult(getisClear(), getexContent())) {
         Director::getInstance()->replaceScene(result);
     }
@@ -474,7 +496,7 @@ void GameScene::applyUnlockRule(int current, bool cleared) {
 
 void GameScene::menuTouched(lumen::RefCounted*) {
     if (isGameOverTMP || isGameOver) return;
-    playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     onSceneEnter(SceneCode::Play);
     showPopUp(true);
 }
@@ -493,7 +515,7 @@ void GameScene::showPopUp(bool visible) {
 }
 
 void GameScene::closePopUp(lumen::RefCounted*) {
-    playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     showNativeAdAgainIfNeeded();
     showPopUp(false);
 }
@@ -502,7 +524,8 @@ void GameScene::resetGame(lumen::RefCounted*) {
     cancelPendingPause();
     Director::getInstance()->resume();
     StageManager::getInstance()->setisHasMainPopUp(false);
-    if (currentStage() != kSilentStage) playSe("SE_choice.mp3");
+    if (StageManager::currentStage() != kSilentStage)
+        CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     if (GameScene* next = GameScene::sceneWithGameMode(GameMode::Normal)) {
         Director::getInstance()->replaceScene(lumen::FadeTransition::create(0.2f, next));
     }
@@ -514,25 +537,14 @@ void GameScene::goToStageSelect(lumen::RefCounted*) {
     Director::getInstance()->resume();
     StageManager::getInstance()->setisHasMainPopUp(false);
     SoundManager::getInstance()->setSoundVolume(1.f);
-    if (currentStage() == kSilentStage) {
-        musicFadeIn();
+    if (StageManager::currentStage() == kSilentStage) {
+        CommonFunction::musicFadeIn(this);
     } else {
-        playSe("SE_choice.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     }
     if (lumen::Scene* select = SelectLayer::create()) {
         Director::getInstance()->replaceScene(lumen::FadeTransition::create(0.8f, select));
     }
-}
-
-void GameScene::musicFadeIn() {
-    auto volume = [](float v) {
-        return lumen::CallFunc::create(
-            [v] { SoundManager::getInstance()->setBackgroundMusicVolume(v); });
-    };
-    SoundManager::getInstance()->setBackgroundMusicVolume(0.2f);
-    runAction(lumen::Sequence::create(lumen::DelayTime::create(0.2f), volume(0.5f),
-                                      lumen::DelayTime::create(0.2f), volume(0.8f),
-                                      lumen::DelayTime::create(0.2f), volume(1.f)));
 }
 
 void GameScene::helpTouched(lumen::RefCounted*) {
@@ -543,7 +555,7 @@ void GameScene::helpTouched(lumen::RefCounted*) {
         cancelPendingPause();
         pauseBehindPopUp();
     }
-    playSe("SE_choice.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     if (HelpLayer* help = HelpLayer::create(nullptr)) {
         help->setPosition(0.f, 0.f);
         addChild(help, 100);
@@ -551,7 +563,7 @@ void GameScene::helpTouched(lumen::RefCounted*) {
 }
 
 void GameScene::twitterTouched(lumen::RefCounted*) {
-    playSe("SE_choice.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     reportFlurryWithEvent("T_TWITTER");
     tweetWithPermission(false);
 }
@@ -576,7 +588,7 @@ void GameScene::tweet(const std::string& path) { ShareChain::tweet(path); }
 
 void GameScene::hintTouched(lumen::RefCounted*) {
     if (isGameOverTMP || isGameOver) return;
-    playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     onSceneEnter(SceneCode::Play);
     if (PrivateUserDefault::getValue("Quendrel_FirstHintTime", 0) == 0) {
         PrivateUserDefault::setValue("Quendrel_FirstHintTime", 1);
@@ -598,7 +610,7 @@ void GameScene::showFirstHintPopUp(bool show) {
 }
 
 void GameScene::closeFirstHintPopUp(lumen::RefCounted*) {
-    playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     showFirstHintPopUp(false);
     showSecondHintPopUp(true);
 }
@@ -611,7 +623,7 @@ void GameScene::showSecondHintPopUp(bool show) {
         SoundManager::getInstance()->resumeAllSound();
         Director::getInstance()->resume();
     }
-    const int stage = currentStage();
+    const int stage = StageManager::currentStage();
     setSwallowForLayer(colorLayerByTag(kHintListFirstTag), show);
     updateHintState();
     setTagRangeVisible(kHintListFirstTag, kHintListLastTag, show);
@@ -619,13 +631,13 @@ void GameScene::showSecondHintPopUp(bool show) {
 }
 
 void GameScene::closeSecondHintPopUp(lumen::RefCounted*) {
-    playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     showNativeAdAgainIfNeeded();
     showSecondHintPopUp(false);
 }
 
 void GameScene::hintStepTouched(lumen::RefCounted* sender) {
-    playSe("SE_choice.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     auto* node = dynamic_cast<lumen::Node*>(sender);
     selectedHint = node ? node->getTag() : 0;
     showThirdHintPopUp(true);
@@ -637,13 +649,13 @@ void GameScene::showThirdHintPopUp(bool show) {
 }
 
 void GameScene::closeThirdHintPopUp(lumen::RefCounted*) {
-    playSe("SE_choice.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     selectedHint = 0;
     showThirdHintPopUp(false);
 }
 
 void GameScene::yesTouchedThirdHintPopUp(lumen::RefCounted*) {
-    playSe("SE_choice.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     HintRules::startVideo();
 }
 
@@ -656,12 +668,12 @@ void GameScene::rewardVideoComplete(lumen::CustomEvent*) {
 }
 
 void GameScene::updateHintState() {
-    HintRules::updateHintState(currentStage(), hintIcons, hintButtons, hintLabels,
+    HintRules::updateHintState(StageManager::currentStage(), hintIcons, hintButtons, hintLabels,
                                hintContentLabel);
 }
 
 void GameScene::setHintContent(lumen::Label* label, const std::string& text) {
-    HintRules::setHintContent(label, text, currentStage());
+    HintRules::setHintContent(label, text, StageManager::currentStage());
 }
 
 // --- score bookkeeping --------------------------------------------------------------------------
@@ -774,13 +786,13 @@ void GameScene::pauseGame(bool isLoading) {
 void GameScene::pauseTouched(lumen::RefCounted*) { pauseGame(false); }
 
 void GameScene::restartTouched() {
-    playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     Director::getInstance()->resume();
     SoundManager::getInstance()->resumeBackgroundMusic();
 }
 
 void GameScene::titleTouched() {
-    playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     stopAllActions();
     unscheduleUpdate();
     isGameOver = true;
@@ -791,7 +803,7 @@ void GameScene::titleTouched() {
 }
 
 void GameScene::moreAppsTouched() {
-    playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     launchWebView("appinfo");
     reportFlurryWithEvent("P_HOUSEAD_APPS");
 }

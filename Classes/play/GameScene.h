@@ -2,9 +2,16 @@
 #include <array>
 #include <string>
 
+#include "ColorLayer.h"
+#include "Event.h"
 #include "GameMode.h"
-#include "Lumen.h"
+#include "Label.h"
+#include "Menu.h"
+#include "Node.h"
 #include "PauseDelegate.h"
+#include "RefCounted.h"
+#include "Scene.h"
+#include "Sprite.h"
 
 class GameLayer;
 class InputLayer;
@@ -145,7 +152,6 @@ private:
     void leaveScene();
     void showNativeAdAgainIfNeeded();
     void applyUnlockRule(int currentStage, bool cleared);
-    void musicFadeIn();
 
     GameMode gameMode = GameMode::Normal;
     bool isClear = false;

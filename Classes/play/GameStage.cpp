@@ -13,6 +13,7 @@ GameStage::~GameStage() {
     unscheduleAllCallbacks();
 }
 
+// Room stages skip this to leave the accelerometer off: nothing added here runs in any stage.
 bool GameStage::init() {
     if (!lumen::Layer::init()) return false;
     setAccelerometerEnabled(true);

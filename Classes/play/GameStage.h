@@ -1,7 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "Lumen.h"
+#include "ColorLayer.h"
+#include "Event.h"
+#include "Layer.h"
+#include "Touch.h"
 
 class GameLayer;
 

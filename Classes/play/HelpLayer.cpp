@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <string>
 
+#include "ColorLayer.h"
+#include "CommonFunction.h"
+#include "Director.h"
 #include "GameViewHelper.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
+#include "Menu.h"
+#include "MenuItem.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
-#include "SoundManager.h"
+#include "Node.h"
+#include "RefCounted.h"
+#include "Sprite.h"
 #include "StageManager.h"
+#include "Types.h"
 
 using lumen::Director;
 using lumen::Vec2;
@@ -30,9 +40,7 @@ HelpLayer* HelpLayer::create(const std::function<void()>& onClose) {
     return lumen::finishCreate(layer, layer->init(onClose));
 }
 
-HelpLayer::~HelpLayer() {
-    for (lumen::Sprite* page : helpPages) page->release();
-}
+HelpLayer::~HelpLayer() = default;
 
 bool HelpLayer::init(const std::function<void()>& closeCallback) {
     if (!init()) return false;
@@ -92,7 +100,6 @@ bool HelpLayer::init() {
         page->setPosition(centre.x + visibleWidth * i, centre.y);
         page->setScale(std::min(bgScale.x, bgScale.y));
         addChild(page, kPageTag, kPageTag);
-        page->retain();
         helpPages.push_back(page);
     }
     if (pageCount < 2 || helpPages.empty()) return true;
@@ -185,7 +192,7 @@ void HelpLayer::moveHelpTo(int page) {
 }
 
 void HelpLayer::closeHelp(lumen::RefCounted* sender) {
-    SoundManager::getInstance()->playSound("SE_btn.mp3", false, 1.f, 0.f, 1.f);
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     Director::getInstance()->resume();
     runAction(lumen::Sequence::create(lumen::DelayTime::create(0.3f),
                                       lumen::CallFunc::create([this] { helpClosed(); })));

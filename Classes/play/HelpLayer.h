@@ -2,8 +2,11 @@
 #include <functional>
 #include <vector>
 
-#include "Lumen.h"
+#include "Menu.h"
 #include "ModalLayer.h"
+#include "RefCounted.h"
+#include "Retained.h"
+#include "Sprite.h"
 
 // The help sheet: a veil, a panel with the help picture and a close button. It pauses the
 // director while shown and swallows every touch beneath it.
@@ -42,7 +45,7 @@ private:
     float moveDuration = 0.5f;
     bool isShowPoint = false;
     bool isShowArrow = false;
-    std::vector<lumen::Sprite*> helpPages;
+    std::vector<lumen::Retained<lumen::Sprite>> helpPages;
     lumen::Sprite* pointMarker = nullptr;
     lumen::Menu* pointMenu = nullptr;
 };

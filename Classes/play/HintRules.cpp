@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kLastStage = 10;
-
 void setButton(MenuItemSpriteFrame* button, bool enabled, const lumen::Color3B& color) {
     if (!button) return;
     button->setEnabled(enabled);

@@ -3,15 +3,29 @@
 #include <algorithm>
 #include <map>
 
+#include "Director.h"
+#include "Event.h"
+#include "EventHub.h"
+#include "EventListener.h"
 #include "GameScene.h"
+#include "InitFailure.h"
+#include "Layer.h"
+#include "Log.h"
+#include "Node.h"
+#include "RefCounted.h"
+#include "Retained.h"
+#include "Touch.h"
 #include "TouchDelegate.h"
+#include "Types.h"
 
 using lumen::Vec2;
 
 namespace {
 
-// Shared by the one input layer that exists at a time; each marker is held by one reference.
-std::map<int, TouchPoint*> touchPointMap;
+// Shared by the one input layer that exists at a time. Never destroyed, so the markers left at
+// exit are not released after the engine is gone.
+std::map<int, lumen::Retained<TouchPoint>>& touchPointMap =
+    *new std::map<int, lumen::Retained<TouchPoint>>;
 std::vector<int> touchIdOrder;
 
 const lumen::Color3B TOUCH_COLORS[] = {
@@ -25,7 +39,6 @@ const lumen::Color3B& touchColor(int id) {
 }
 
 void forgetAllMarkers() {
-    for (auto& entry : touchPointMap) entry.second->release();
     touchPointMap.clear();
     touchIdOrder.clear();
 }
@@ -61,7 +74,7 @@ InputLayer* InputLayer::create() {
 bool InputLayer::init() {
     if (!lumen::Layer::init()) return false;
     lumen::TouchOneByOneListener* listener = lumen::TouchOneByOneListener::create();
-    if (!listener) return false;
+    if (!listener) return InitFailure::report(__PRETTY_FUNCTION__, "listener");
     listener->onTouchBegan = [this](lumen::Touch* t, lumen::Event* e) {
         return onTouchBegan(t, e);
     };
@@ -153,7 +166,6 @@ void InputLayer::onTouchesBegan(const std::vector<lumen::Touch*>& touches, lumen
         marker->setTouchPos(touch->getLocation());
         marker->setTouchColor(touchColor(id));
         addChild(marker, 1);
-        marker->retain();
         touchPointMap[id] = marker;
         touchIdOrder.push_back(id);
     }
@@ -188,10 +200,9 @@ void InputLayer::removeMarker(int touchId, Vec2* positionIfCurrent, int currentI
     if (!marker) return;
     if (positionIfCurrent && touchId == currentId) *positionIfCurrent = marker->getTouchPos();
     if (marker->getParent()) marker->removeFromParentAndCleanup(true);
-    touchPointMap.erase(touchId);
     const auto first = std::find(touchIdOrder.begin(), touchIdOrder.end(), touchId);
     if (first != touchIdOrder.end()) touchIdOrder.erase(first);
-    marker->release();
+    touchPointMap.erase(touchId);
 }
 
 void InputLayer::onTouchesEnded(const std::vector<lumen::Touch*>& touches, lumen::Event* event) {

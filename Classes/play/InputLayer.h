@@ -1,7 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "Lumen.h"
+#include "Event.h"
+#include "Layer.h"
+#include "Node.h"
+#include "Touch.h"
+#include "Types.h"
 
 class GameScene;
 class TouchDelegate;

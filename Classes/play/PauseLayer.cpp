@@ -2,13 +2,25 @@
 
 #include <algorithm>
 
+#include "ColorLayer.h"
+#include "Director.h"
 #include "GameViewHelper.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
+#include "Layer.h"
+#include "Menu.h"
+#include "MenuItem.h"
 #include "MenuItemSpriteFrame.h"
 #include "MeterSprite.h"
 #include "NativeInterface.h"
+#include "Node.h"
 #include "PauseDelegate.h"
 #include "RandomHelper.h"
+#include "RefCounted.h"
 #include "SoundManager.h"
+#include "Sprite.h"
+#include "SpriteFrameCache.h"
+#include "Types.h"
 
 using lumen::Director;
 using lumen::Vec2;

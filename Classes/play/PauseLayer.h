@@ -1,8 +1,9 @@
 #pragma once
 #include <functional>
 
-#include "Lumen.h"
+#include "Menu.h"
 #include "ModalLayer.h"
+#include "RefCounted.h"
 
 class MeterSprite;
 class PauseDelegate;

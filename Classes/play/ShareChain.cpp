@@ -1,18 +1,18 @@
 #include "ShareChain.h"
 
 #include <cstdio>
-#include <memory>
 
-#include "Lumen.h"
 #include "NativeInterface.h"
+#include "Node.h"
+#include "Retained.h"
+#include "ScreenCapture.h"
 
 void ShareChain::capture(lumen::Node* owner,
                          const std::function<void(bool succeeded, const std::string& path)>& done) {
     showIndicator();
     // Held by the pending capture itself: a capture that never answers (the engine torn down
     // first) lets the owner go with it.
-    owner->retain();
-    const std::shared_ptr<lumen::Node> held(owner, [](lumen::Node* node) { node->release(); });
+    const lumen::Retained<lumen::Node> held(owner);
     lumen::captureScreen(
         [held, done](bool succeeded, const std::string& path) { done(succeeded, path); },
         "result.png");

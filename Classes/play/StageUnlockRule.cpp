@@ -1,11 +1,8 @@
 #include "StageUnlockRule.h"
 
+#include "GameConstants.h"
 #include "PrivateUserDefault.h"
 #include "SettingsBatch.h"
-
-namespace {
-constexpr int kLastStage = 10;
-}
 
 void StageUnlockRule::apply(int current, bool cleared) {
     if (current > kLastStage) return;

@@ -1,6 +1,11 @@
 #include "TouchBarrier.h"
 
-#include "Lumen.h"
+#include "ColorLayer.h"
+#include "Director.h"
+#include "Event.h"
+#include "EventHub.h"
+#include "EventListener.h"
+#include "Touch.h"
 
 void TouchBarrier::set(lumen::ColorLayer* layer, bool on) {
     if (!layer) return;

@@ -2,28 +2,41 @@
 
 #include <cstdio>
 
+#include "ColorLayer.h"
+#include "CommonFunction.h"
+#include "Director.h"
+#include "Event.h"
+#include "EventHub.h"
+#include "EventListener.h"
+#include "FadeTransition.h"
 #include "GameConstants.h"
 #include "GameScene.h"
 #include "GameViewHelper.h"
+#include "InitFailure.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
+#include "Label.h"
 #include "LoadingOverlay.h"
+#include "Menu.h"
+#include "MenuItem.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
+#include "Node.h"
 #include "PrivateUserDefault.h"
+#include "RefCounted.h"
+#include "Scene.h"
 #include "ScreenWidgets.h"
 #include "SelectLayer.h"
 #include "SoundManager.h"
+#include "Sprite.h"
 #include "StageManager.h"
 #include "StageUnlockRule.h"
 #include "TouchBarrier.h"
+#include "Types.h"
 
 using lumen::Vec2;
 
 namespace {
-
-constexpr int kLastStage = 10;
-constexpr int kSilentStage = 8;
-
-int currentStage() { return StageManager::getInstance()->getCurrStage(); }
 
 int clearedStageCount() {
     int n = 0;
@@ -65,11 +78,16 @@ bool ClearLayer::initWithResult(bool cleared, std::string text) {
     return true;
 }
 
-bool ClearLayer::isEndingScreen() const { return currentStage() == kLastStage && isClear; }
+bool ClearLayer::isEndingScreen() const {
+    return StageManager::currentStage() == kLastStage && isClear;
+}
 
 void ClearLayer::addOpeningMark() {
     lumen::Sprite* mark = lumen::Sprite::create("main_mark.png");
-    if (!mark) return;
+    if (!mark) {
+        InitFailure::report(__PRETTY_FUNCTION__, "mark");
+        return;
+    }
     mark->setPosition(0.5f * winSize.width, 0.785f * winSize.height);
     addChild(mark, kMarkZ);
     mark->runAction(lumen::Sequence::create(lumen::DelayTime::create(0.1f),
@@ -89,7 +107,7 @@ void ClearLayer::initPortraitLayout() {
     const Vec2 ratio = GameViewHelper::scaleRatio();
     const float s = std::min(ratio.x, ratio.y);
     const float c = lumen::Director::getInstance()->getContentScaleFactor();
-    const int stage = currentStage();
+    const int stage = StageManager::currentStage();
     const float topMargin = isClear ? 10.f : 20.f;
     const float doorDrop = (isClear || stage == kLastStage) ? 5.f : 0.f;
 
@@ -187,7 +205,7 @@ void ClearLayer::buildBottomMenu() {
     items.push_back(button("result_btn_replay.png",
                            [this](lumen::RefCounted* sender) { retryTouched(sender); }));
     if (isClear) {
-        if (isNextStageOffered(clearedStageCount(), currentStage())) {
+        if (isNextStageOffered(clearedStageCount(), StageManager::currentStage())) {
             items.push_back(button("result_btn_next.png",
                                    [this](lumen::RefCounted* sender) { nextTouched(sender); }));
         }
@@ -196,7 +214,10 @@ void ClearLayer::buildBottomMenu() {
                                [this](lumen::RefCounted* sender) { hintTouched(sender); }));
     }
     lumen::Menu* menu = lumen::Menu::createWithItems(items);
-    if (!menu) return;
+    if (!menu) {
+        InitFailure::report(__PRETTY_FUNCTION__, "menu");
+        return;
+    }
     menu->alignItemsHorizontallyWithPadding(20.f);
     menu->setPosition(0.5f * winSize.width, 10.f);
     addChild(menu, kBottomMenuTag, kBottomMenuTag);
@@ -206,7 +227,7 @@ void ClearLayer::buildBottomMenu() {
 
 void ClearLayer::onEnter() {
     lumen::Node::onEnter();
-    const int stage = currentStage();
+    const int stage = StageManager::currentStage();
     // The stage as entered: Next may raise the current stage before the delay ends.
     const bool ending = isEndingScreen();
     if (!ending) onSceneEnter(SceneCode::ResultEntered);
@@ -221,7 +242,7 @@ void ClearLayer::onEnter() {
         hub->addListenerWithSceneGraphPriority(storage, this);
     }
     SoundManager::getInstance()->setSoundVolume(1.f);
-    if (stage == kSilentStage) ScreenWidgets::musicFadeIn(this);
+    if (stage == kSilentStage) CommonFunction::musicFadeIn(this);
     if (auto* video = lumen::CustomEventListener::create(
             "Video_Completed", [this](lumen::CustomEvent* event) { rewardVideoComplete(event); })) {
         hub->addListenerWithSceneGraphPriority(video, this);
@@ -258,11 +279,11 @@ void ClearLayer::showInterstitialAd() {
 // --- bottom buttons -----------------------------------------------------------------------------
 
 void ClearLayer::retryTouched(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     reportFlurryWithEvent("E_RETRY_BUTTON");
-    if (currentStage() == kSilentStage) {
-        ScreenWidgets::playSe("SE_btn.mp3");
-        ScreenWidgets::musicFadeOut(this);
+    if (StageManager::currentStage() == kSilentStage) {
+        CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
+        CommonFunction::musicFadeOut(this);
     }
     if (GameScene* game = GameScene::sceneWithGameMode(GameMode::Normal)) {
         lumen::Director::getInstance()->replaceScene(lumen::FadeTransition::create(0.8f, game));
@@ -270,7 +291,7 @@ void ClearLayer::retryTouched(lumen::RefCounted*) {
 }
 
 void ClearLayer::stageTouched(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     showInterstitialAdEveryTime();
     if (SelectLayer* select = SelectLayer::create()) {
         lumen::Director::getInstance()->replaceScene(lumen::FadeTransition::create(0.8f, select));
@@ -278,7 +299,7 @@ void ClearLayer::stageTouched(lumen::RefCounted*) {
 }
 
 void ClearLayer::nextTouched(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_choice.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     StageManager* run = StageManager::getInstance();
     run->setCurrStage(run->getCurrStage() + 1);
     showLoading(true);
@@ -296,14 +317,14 @@ void ClearLayer::playLoadingAnim() {
 }
 
 void ClearLayer::goToNextStage(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     StageManager* run = StageManager::getInstance();
     run->setisUsedHint1(false);
     run->setisUsedHint2(false);
     run->setisUsedHint3(false);
-    if (currentStage() == kSilentStage) {
-        ScreenWidgets::playSe("SE_btn.mp3");
-        ScreenWidgets::musicFadeOut(this);
+    if (StageManager::currentStage() == kSilentStage) {
+        CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
+        CommonFunction::musicFadeOut(this);
     }
     if (GameScene* game = GameScene::sceneWithGameMode(GameMode::Normal)) {
         lumen::Director::getInstance()->replaceScene(lumen::FadeTransition::create(0.8f, game));
@@ -317,18 +338,18 @@ void ClearLayer::setSwallowForLayer(lumen::ColorLayer* layer, bool on) {
 // --- the door -----------------------------------------------------------------------------------
 
 void ClearLayer::twitterTouched(lumen::RefCounted*) {
-    if (!isClear && currentStage() == kLastStage) {
+    if (!isClear && StageManager::currentStage() == kLastStage) {
         trueExit();
         return;
     }
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     reportFlurryWithEvent("E_TWITTER");
     tweetWithPermission(false);
 }
 
 void ClearLayer::trueExit() {
-    ScreenWidgets::playSe("SE_room_shift.mp3");
-    StageUnlockRule::apply(currentStage(), true);
+    CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
+    StageUnlockRule::apply(StageManager::currentStage(), true);
     if (lumen::Scene* result = sceneWithResult(true, kTrueExitText)) {
         lumen::Director::getInstance()->replaceScene(result);
     }
@@ -340,7 +361,7 @@ void ClearLayer::tweetWithPermission(bool granted) {
 
 void ClearLayer::tweet(const std::string& path) {
     char text[512];
-    std::snprintf(text, sizeof text, "【Stage%d】\n%s\n%s%s", currentStage(),
+    std::snprintf(text, sizeof text, "【Stage%d】\n%s\n%s%s", StageManager::currentStage(),
                   isClear ? "今回もとんでもない理不尽だった。" : "こんな脱出ゲーム、2回目…",
                   "#モロウベイン", "\n");
     if (path.empty()) {

@@ -3,8 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "ColorLayer.h"
+#include "Event.h"
 #include "GameMode.h"
-#include "Lumen.h"
+#include "Label.h"
+#include "Node.h"
+#include "RefCounted.h"
+#include "Scene.h"
+#include "Sprite.h"
+#include "Types.h"
 
 class MenuItemSpriteFrame;
 

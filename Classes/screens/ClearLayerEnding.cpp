@@ -1,8 +1,16 @@
 // The ending over the result screen of a stage-10 clear.
+#include "Action.h"
 #include "AnimateCreator.h"
 #include "ClearLayer.h"
+#include "ColorLayer.h"
 #include "GameConstants.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
+#include "Label.h"
 #include "NativeInterface.h"
+#include "Node.h"
+#include "Sprite.h"
+#include "Types.h"
 
 using lumen::Vec2;
 

@@ -1,20 +1,27 @@
 // The result screen's hint pop-ups: the explanation, the hint list and the video prompt.
 #include "ClearLayer.h"
+#include "ColorLayer.h"
+#include "CommonFunction.h"
+#include "Event.h"
 #include "GameConstants.h"
 #include "HintRules.h"
+#include "Label.h"
+#include "Menu.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
+#include "Node.h"
 #include "PrivateUserDefault.h"
+#include "RefCounted.h"
 #include "ScreenWidgets.h"
+#include "Sprite.h"
 #include "StageManager.h"
+#include "Types.h"
 
 using lumen::Vec2;
 
 namespace {
 
 const lumen::Color4B kVeil(255, 255, 255, 180);
-
-int currentStage() { return StageManager::getInstance()->getCurrStage(); }
 
 lumen::Label* blackLabel(const std::string& text, float size, lumen::TextHAlignment align) {
     lumen::Label* label =
@@ -141,7 +148,7 @@ void ClearLayer::buildVideoPopUp() {
 
 void ClearLayer::hintTouched(lumen::RefCounted*) {
     onSceneEnter(SceneCode::Play);
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     if (PrivateUserDefault::getValue("Quendrel_FirstHintTime", 0) != 0) {
         showSecondHintPopUp(true);
     } else {
@@ -159,7 +166,7 @@ void ClearLayer::showSecondHintPopUp(bool show) {
     setSwallowForLayer(dynamic_cast<lumen::ColorLayer*>(getChildByTag(kHintListFirstTag)), show);
     updateHintState();
     ScreenWidgets::setTagRangeVisible(this, kHintListFirstTag, kHintListLastTag, show);
-    if (show && !HintRules::stageHasHints(currentStage())) {
+    if (show && !HintRules::stageHasHints(StageManager::currentStage())) {
         ScreenWidgets::setTagRangeVisible(this, 31, 39, false);
     }
 }
@@ -170,32 +177,32 @@ void ClearLayer::showThirdHintPopUp(bool show) {
 }
 
 void ClearLayer::closeFirstHintPopUp(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     showFirstHintPopUp(false);
     showSecondHintPopUp(true);
 }
 
 void ClearLayer::closeSecondHintPopUp(lumen::RefCounted*) {
     onSceneEnter(SceneCode::ResultAtRest);
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     showSecondHintPopUp(false);
 }
 
 void ClearLayer::hintStepTouched(lumen::RefCounted* sender) {
-    ScreenWidgets::playSe("SE_choice.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     auto* node = dynamic_cast<lumen::Node*>(sender);
     selectedHint = node ? node->getTag() : 0;
     showThirdHintPopUp(true);
 }
 
 void ClearLayer::closeThirdHintPopUp(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_choice.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     selectedHint = 0;
     showThirdHintPopUp(false);
 }
 
 void ClearLayer::yesTouchedThirdHintPopUp(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_choice.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     HintRules::startVideo();
 }
 
@@ -208,10 +215,10 @@ void ClearLayer::rewardVideoComplete(lumen::CustomEvent*) {
 }
 
 void ClearLayer::updateHintState() {
-    HintRules::updateHintState(currentStage(), hintIcons, hintButtons, hintLabels,
+    HintRules::updateHintState(StageManager::currentStage(), hintIcons, hintButtons, hintLabels,
                                hintContentLabel);
 }
 
 void ClearLayer::setHintContent(lumen::Label* label, const std::string& text) {
-    HintRules::setHintContent(label, text, currentStage());
+    HintRules::setHintContent(label, text, StageManager::currentStage());
 }

@@ -1,13 +1,24 @@
 #include "LoadingOverlay.h"
 
 #include "AnimateCreator.h"
+#include "Animation.h"
+#include "ColorLayer.h"
+#include "Director.h"
 #include "GameConstants.h"
 #include "GameViewHelper.h"
-#include "Lumen.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
+#include "Label.h"
+#include "Layer.h"
+#include "Menu.h"
+#include "MenuItem.h"
 #include "MenuItemSpriteFrame.h"
+#include "Node.h"
 #include "RandomHelper.h"
 #include "ScreenWidgets.h"
+#include "Sprite.h"
 #include "TouchBarrier.h"
+#include "Types.h"
 
 using lumen::Vec2;
 

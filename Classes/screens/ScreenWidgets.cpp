@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "GameViewHelper.h"
-#include "Lumen.h"
+#include "IntervalActions.h"
+#include "Log.h"
+#include "MenuItem.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
+#include "Node.h"
 #include "SoundManager.h"
+#include "Types.h"
 
 const lumen::Color3B ScreenWidgets::kGrey(166, 166, 166);
 
@@ -30,10 +34,6 @@ void ScreenWidgets::setTagRangeVisible(lumen::Node* parent, int first, int last,
     }
 }
 
-void ScreenWidgets::playSe(const char* file) {
-    SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
-}
-
 void ScreenWidgets::pulse(lumen::Node* node) {
     if (!node) return;
     const float sx = node->getScaleX();
@@ -41,34 +41,6 @@ void ScreenWidgets::pulse(lumen::Node* node) {
     node->runAction(lumen::RepeatForever::create(
         lumen::Sequence::create(lumen::ScaleTo::create(0.8f, 0.95f * sx, 0.9f * sy),
                                 lumen::ScaleTo::create(0.8f, sx, sy))));
-}
-
-namespace {
-
-lumen::CallFunc* musicVolume(float volume) {
-    return lumen::CallFunc::create(
-        [volume] { SoundManager::getInstance()->setBackgroundMusicVolume(volume); });
-}
-
-}  // namespace
-
-void ScreenWidgets::musicFadeOut(lumen::Node* runner) {
-    if (!runner) return;
-    runner->runAction(lumen::Sequence::create(
-        musicVolume(0.8f), lumen::DelayTime::create(0.2f), musicVolume(0.5f),
-        lumen::DelayTime::create(0.2f), musicVolume(0.2f), lumen::DelayTime::create(0.2f),
-        lumen::CallFunc::create([] {
-            SoundManager::getInstance()->setBackgroundMusicVolume(0.f);
-            SoundManager::getInstance()->setSoundVolume(0.f);
-        })));
-}
-
-void ScreenWidgets::musicFadeIn(lumen::Node* runner) {
-    if (!runner) return;
-    SoundManager::getInstance()->setBackgroundMusicVolume(0.2f);
-    runner->runAction(lumen::Sequence::create(lumen::DelayTime::create(0.2f), musicVolume(0.5f),
-                                              lumen::DelayTime::create(0.2f), musicVolume(0.8f),
-                                              lumen::DelayTime::create(0.2f), musicVolume(1.f)));
 }
 
 void ScreenWidgets::applySoundSwitch(unsigned state) {

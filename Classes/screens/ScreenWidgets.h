@@ -11,7 +11,7 @@ class Node;
 class MenuItemSpriteFrame;
 
 // Small pieces the front-end screens share: buttons, pop-up barriers, tag ranges, the element
-// scale, button sounds and the stage-8 music fades.
+// scale and the sound switch.
 class ScreenWidgets {
 public:
     static const lumen::Color3B kGrey;
@@ -23,14 +23,8 @@ public:
                                            const lumen::MenuCallback& callback);
     // Shows or hides the parent's children tagged first to last (missing tags are skipped).
     static void setTagRangeVisible(lumen::Node* parent, int first, int last, bool visible);
-    // An effect with the game's usual arguments.
-    static void playSe(const char* file);
     // Scales to 0.95 x / 0.9 y of its scale in 0.8 s and back, forever.
     static void pulse(lumen::Node* node);
-    // Music 0.8, 0.5, 0.2 at 0.2 s steps, then music and effects silent (the way into stage 8).
-    static void musicFadeOut(lumen::Node* runner);
-    // Music 0.2 at once, 0.5, 0.8 and 1.0 at 0.2 s steps (the way out of stage 8).
-    static void musicFadeIn(lumen::Node* runner);
     // The sound switch's answer to its new state: 0 everything on, 1 everything off (stored,
     // with the music and the analytics event).
     static void applySoundSwitch(unsigned state);

@@ -1,37 +1,42 @@
 #include "SelectLayer.h"
 
+#include "ColorLayer.h"
+#include "CommonFunction.h"
+#include "Director.h"
+#include "FadeTransition.h"
 #include "GameConstants.h"
 #include "GameScene.h"
 #include "GameViewHelper.h"
 #include "HelpLayer.h"
+#include "InitFailure.h"
+#include "IntervalActions.h"
+#include "Label.h"
 #include "LoadingOverlay.h"
+#include "Menu.h"
+#include "MenuItem.h"
 #include "MenuItemSpriteFrame.h"
 #include "ModalLayer.h"
 #include "NativeInterface.h"
+#include "Node.h"
 #include "PrivateUserDefault.h"
+#include "RefCounted.h"
+#include "Scene.h"
 #include "ScreenWidgets.h"
 #include "SoundManager.h"
+#include "Sprite.h"
 #include "StageManager.h"
 #include "TitleLayer.h"
 #include "TouchBarrier.h"
+#include "Types.h"
 
 using lumen::Vec2;
-
-namespace {
-
-constexpr int kStageCount = 10;
-constexpr int kSilentStage = 8;
-
-}  // namespace
 
 SelectLayer* SelectLayer::create() {
     auto* layer = new SelectLayer();
     return lumen::finishCreate(layer, layer->init());
 }
 
-SelectLayer::~SelectLayer() {
-    for (lumen::MenuItem* item : stageItems) item->release();
-}
+SelectLayer::~SelectLayer() = default;
 
 bool SelectLayer::init() {
     if (!lumen::Scene::init()) return false;
@@ -118,10 +123,16 @@ void SelectLayer::buildHeader() {
         }
     }
 
-    if (!back) return;
+    if (!back) {
+        InitFailure::report(__PRETTY_FUNCTION__, "back");
+        return;
+    }
     MenuItemSpriteFrame* door = ScreenWidgets::greyButton(
         "select_door.png", [this](lumen::RefCounted* sender) { titleTouched(sender); });
-    if (!door) return;
+    if (!door) {
+        InitFailure::report(__PRETTY_FUNCTION__, "door");
+        return;
+    }
     door->setScale(s / ratio.x, s / ratio.y);
     door->setAnchorPoint(Vec2(0.5f, 0.f));
     door->setPosition(0.82f * w, doorY);
@@ -174,12 +185,15 @@ void SelectLayer::buildGrid() {
                 }
             }
         }
-        item->retain();
         stageItems.push_back(item);
     }
 
-    lumen::Menu* grid = lumen::Menu::createWithItems(stageItems);
-    if (!grid) return;
+    lumen::Menu* grid = lumen::Menu::createWithItems(
+        std::vector<lumen::MenuItem*>(stageItems.begin(), stageItems.end()));
+    if (!grid) {
+        InitFailure::report(__PRETTY_FUNCTION__, "grid");
+        return;
+    }
     grid->alignItemsInColumns({4, 4, 4});
     grid->setScale(s);
     // The menu scales about its position, so the grid's centre is placed directly where a menu
@@ -190,14 +204,14 @@ void SelectLayer::buildGrid() {
 
 void SelectLayer::titleTouched(lumen::RefCounted*) {
     SoundManager::getInstance()->pauseBackgroundMusic();
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     if (lumen::Scene* title = TitleLayer::scene()) {
         lumen::Director::getInstance()->replaceScene(lumen::FadeTransition::create(0.8f, title));
     }
 }
 
 void SelectLayer::helpTouched(lumen::RefCounted* sender) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     if (PrivateUserDefault::getClearStageCount() > 8) {
         if (auto* button = dynamic_cast<lumen::SpriteMenuItem*>(sender)) {
             button->setNormalImage(
@@ -217,7 +231,10 @@ void SelectLayer::helpTouched(lumen::RefCounted* sender) {
 
 void SelectLayer::showKeyPopup() {
     ModalLayer* popup = ModalLayer::create();
-    if (!popup) return;
+    if (!popup) {
+        InitFailure::report(__PRETTY_FUNCTION__, "popup");
+        return;
+    }
     const Vec2 centre(0.5f * winSize.width, 0.5f * winSize.height);
     if (auto* dim = lumen::ColorLayer::create(lumen::Color4B(255, 255, 255, 180), winSize.width,
                                               winSize.height)) {
@@ -272,7 +289,7 @@ void SelectLayer::soundTouched(lumen::RefCounted* sender) {
 }
 
 void SelectLayer::stageItemTouched(lumen::RefCounted* sender) {
-    ScreenWidgets::playSe("SE_choice.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_choice.mp3");
     if (auto* item = dynamic_cast<lumen::Node*>(sender)) {
         StageManager::getInstance()->setCurrStage(item->getTag());
     }
@@ -294,9 +311,8 @@ void SelectLayer::playLoadingAnim() {
 }
 
 void SelectLayer::gotoGameScene(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
-    if (StageManager::getInstance()->getCurrStage() == kSilentStage)
-        ScreenWidgets::musicFadeOut(this);
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
+    if (StageManager::currentStage() == kSilentStage) CommonFunction::musicFadeOut(this);
     if (GameScene* game = GameScene::sceneWithGameMode(GameMode::Normal)) {
         lumen::Director::getInstance()->replaceScene(lumen::FadeTransition::create(0.8f, game));
     }

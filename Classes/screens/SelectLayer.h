@@ -1,7 +1,14 @@
 #pragma once
 #include <vector>
 
-#include "Lumen.h"
+#include "ColorLayer.h"
+#include "Layer.h"
+#include "MenuItem.h"
+#include "RefCounted.h"
+#include "Retained.h"
+#include "Scene.h"
+#include "Sprite.h"
+#include "Types.h"
 
 class MenuItemSpriteFrame;
 
@@ -42,7 +49,9 @@ public:
     void gotoGameScene(lumen::RefCounted* sender);
     void setSwallowForLayer(lumen::ColorLayer* layer, bool on);
 
-    const std::vector<lumen::MenuItem*>& getStageItems() const { return stageItems; }
+    const std::vector<lumen::Retained<lumen::MenuItem>>& getStageItems() const {
+        return stageItems;
+    }
     const std::vector<lumen::Sprite*>& getGaugeSegments() const { return gaugeSegments; }
     MenuItemSpriteFrame* getNextButton() const { return nextButton; }
     lumen::Sprite* getLoadingIcon() const { return loadingIcon; }
@@ -58,7 +67,7 @@ private:
     void showKeyPopup();
 
     lumen::Size winSize;
-    std::vector<lumen::MenuItem*> stageItems;  // one reference each
+    std::vector<lumen::Retained<lumen::MenuItem>> stageItems;
     std::vector<lumen::Sprite*> gaugeSegments;
     MenuItemSpriteFrame* nextButton = nullptr;
     lumen::Sprite* loadingIcon = nullptr;

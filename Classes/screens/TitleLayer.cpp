@@ -3,9 +3,17 @@
 #include <cstdio>
 
 #include "CommonFunction.h"
+#include "Director.h"
+#include "EaseActions.h"
+#include "EventHub.h"
+#include "EventListener.h"
+#include "FadeTransition.h"
 #include "GameConstants.h"
 #include "GameViewHelper.h"
 #include "HelpLayer.h"
+#include "InitFailure.h"
+#include "InstantActions.h"
+#include "IntervalActions.h"
 #include "MenuItemSpriteFrame.h"
 #include "NativeInterface.h"
 #include "PrivateUserDefault.h"
@@ -22,7 +30,6 @@ using lumen::Vec2;
 
 namespace {
 
-constexpr int kPanelCount = 10;
 constexpr float kShowFade = 0.5f;
 constexpr float kShowHold = 0.6f;
 
@@ -89,7 +96,10 @@ void TitleLayer::initPortraitLayout() {
     const float c = lumen::Director::getInstance()->getContentScaleFactor();
 
     lumen::Sprite* back = lumen::Sprite::createWithSpriteFrameName("title_back.png");
-    if (!back) return;
+    if (!back) {
+        InitFailure::report(__PRETTY_FUNCTION__, "back");
+        return;
+    }
     back->setPosition(0.5f * w, 0.5f * h);
     back->setScale(ratio.x, ratio.y);
     addChild(back, kBackgroundTag, kBackgroundTag);
@@ -125,7 +135,10 @@ void TitleLayer::initPortraitLayout() {
         "title_door.png", [this](lumen::RefCounted* sender) { startTouched(sender); });
     MenuItemSpriteFrame* prevVer = ScreenWidgets::greyButton(
         "title_tolmask_1.png", [this](lumen::RefCounted* sender) { prevVerTouched(sender); });
-    if (!door || !prevVer) return;
+    if (!door || !prevVer) {
+        InitFailure::report(__PRETTY_FUNCTION__, "door, prevVer");
+        return;
+    }
     door->setScale(s / ratio.x, s / ratio.y);
     door->setAnchorPoint(Vec2(0.5f, 0.f));
     door->setPosition(0.62f * w, doorY);
@@ -171,7 +184,10 @@ void TitleLayer::buildPanelPopUp() {
         addChild(dim, kPopUpDimTag, kPopUpDimTag);
     }
     lumen::Sprite* board = lumen::Sprite::createWithSpriteFrameName("pop_bg_3.png");
-    if (!board) return;
+    if (!board) {
+        InitFailure::report(__PRETTY_FUNCTION__, "board");
+        return;
+    }
     board->setPosition(centre);
     board->setScale(0.f);
     board->setGlobalZOrder(kOnTop);
@@ -194,7 +210,10 @@ void TitleLayer::buildPanelPopUp() {
     }
     MenuItemSpriteFrame* close = ScreenWidgets::greyButton(
         "pop_btn_close.png", [this](lumen::RefCounted*) { showItemPopUp(false); });
-    if (!close) return;
+    if (!close) {
+        InitFailure::report(__PRETTY_FUNCTION__, "close");
+        return;
+    }
     close->setAnchorPoint(Vec2(0.5f, 0.f));
     close->setPosition(0.5f * size.width, 0.07f * size.height);
     for (lumen::Node* image : {close->getNormalImage(), close->getSelectedImage()}) {
@@ -211,11 +230,11 @@ void TitleLayer::buildPanelPopUp() {
 void TitleLayer::showItemPopUp(bool show) {
     setSwallowForLayer(dynamic_cast<lumen::ColorLayer*>(getChildByTag(kPopUpDimTag)), show);
     if (show) {
-        ScreenWidgets::playSe("SE_item_get.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_item_get.mp3");
         if (panel10Menu) panel10Menu->setVisible(false);
         PrivateUserDefault::setIsExistsPanel(kPanelCount, true);
     } else {
-        ScreenWidgets::playSe("SE_btn.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     }
     lumen::Node* board = getChildByTag(kPopUpBackTag);
     if (!board) return;
@@ -365,7 +384,7 @@ void TitleLayer::setNewBadge() {
 void TitleLayer::startTouched(lumen::RefCounted*) {
     if (isIntroPlaying) return;
     SoundManager::getInstance()->pauseBackgroundMusic();
-    ScreenWidgets::playSe("SE_start.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_start.mp3");
     reportFlurryWithEvent("T_GAME_START");
     gameStart(GameMode::Normal);
 }
@@ -377,7 +396,7 @@ void TitleLayer::gameStart(GameMode) {
 }
 
 void TitleLayer::prevVerTouched(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     launchWebView("appinfo");
 }
 
@@ -415,7 +434,7 @@ void TitleLayer::setTitleMenusEnabled(bool enabled) {
 }
 
 void TitleLayer::helpTouched(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     reportFlurryWithEvent("T_HELP");
     if (HelpLayer* help = HelpLayer::create([] { onSceneEnter(SceneCode::Title); })) {
         help->setPosition(0.f, 0.f);
@@ -430,14 +449,14 @@ void TitleLayer::soundTouched(lumen::RefCounted* sender) {
 }
 
 void TitleLayer::twitterTouched(lumen::RefCounted*) {
-    ScreenWidgets::playSe("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     reportFlurryWithEvent("T_TWITTER");
     tweetWithPermission(false);
 }
 
 void TitleLayer::resetTouched(lumen::RefCounted*) {
     PrivateUserDefault::setClearStageCount(0);
-    for (int stage = 1; stage <= 10; ++stage) {
+    for (int stage = 1; stage <= kStageCount; ++stage) {
         PrivateUserDefault::setIsClearStage(stage,
                                             stage <= 3 ? StageState::Unlocked : StageState::Locked);
     }

@@ -1,8 +1,15 @@
 #pragma once
 #include <string>
 
+#include "ColorLayer.h"
+#include "Event.h"
 #include "GameMode.h"
-#include "Lumen.h"
+#include "Label.h"
+#include "Menu.h"
+#include "MenuItem.h"
+#include "RefCounted.h"
+#include "Scene.h"
+#include "Types.h"
 
 // The title screen (a scene): the door to stage select, the previous version's page, the
 // tenth panel once the nine are held, and the first-launch intro.

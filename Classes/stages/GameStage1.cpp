@@ -1,6 +1,7 @@
 #include "GameStage1.h"
 
 #include "Director.h"
+#include "InitFailure.h"
 #include "ItemSprite.h"
 #include "MenuItem.h"
 #include "ObjectSprite.h"
@@ -29,27 +30,27 @@ bool GameStage1::buildRooms() {
 
 bool GameStage1::buildRoom1() {
     lumen::Layer* room = addRoom(kRoom1Tag, lumen::Director::getInstance()->getVisibleOrigin());
-    if (!room) return false;
+    if (!room) return InitFailure::report(__PRETTY_FUNCTION__, "room");
     const lumen::Rect bb = room->getBoundingBox();
 
     if (!addDoor(room, GObjectType::SlideDoor, 2)) return false;
 
     ObjectSprite* book = ObjectSprite::create(kRoom1Tag, GObjectType::Book, true, false, nullptr);
-    if (!book) return false;
+    if (!book) return InitFailure::report(__PRETTY_FUNCTION__, "book");
     book->setAnchorPoint(lumen::Vec2::ZERO);
     book->setPosition(bb.getMinX() + 20.f, bb.getMidY() - 20.f);
     room->addChild(book, kBookTag, kBookTag);
 
     if (!checkPanelExists()) {
         ItemSprite* panel = ItemSprite::create(kBookTag, GItemType::Panel, true, false, {door});
-        if (!panel) return false;
+        if (!panel) return InitFailure::report(__PRETTY_FUNCTION__, "panel");
         panel->setPosition(panel->offscreenPosition);
         panel->setScale(1.f / baseScale);
         book->addPanelAttach(panel);
     }
 
     ObjectSprite* box = ObjectSprite::create(kRoom1Tag, GObjectType::Box2, true, false, nullptr);
-    if (!box) return false;
+    if (!box) return InitFailure::report(__PRETTY_FUNCTION__, "box");
     box->setAnchorPoint(lumen::Vec2(0.5f, 1.f));
     box->setPosition(bb.getMidX(), bb.getMidY() - 40.f);
     room->addChild(box, 4, 4);
@@ -61,17 +62,17 @@ bool GameStage1::buildRoom1() {
 bool GameStage1::buildRoom2() {
     const lumen::Vec2 origin = lumen::Director::getInstance()->getVisibleOrigin();
     lumen::Layer* room = addRoom(kRoom2Tag, lumen::Vec2(origin.x + winSize.width, origin.y));
-    if (!room) return false;
+    if (!room) return InitFailure::report(__PRETTY_FUNCTION__, "room");
     const lumen::Size cs = room->getContentSize();
 
     ObjectSprite* box = ObjectSprite::create(kRoom2Tag, GObjectType::Box2, true, false, nullptr);
-    if (!box) return false;
+    if (!box) return InitFailure::report(__PRETTY_FUNCTION__, "box");
     box->setAnchorPoint(lumen::Vec2(0.5f, 1.f));
     box->setPosition(0.5f * cs.width - 20.f, 0.5f * cs.height - 50.f);
     room->addChild(box, 7, 7);
 
     lumen::Sprite* plant = lumen::Sprite::createWithSpriteFrameName("ob_plant_1.png");
-    if (!plant) return false;
+    if (!plant) return InitFailure::report(__PRETTY_FUNCTION__, "plant");
     plant->setAnchorPoint(lumen::Vec2::ZERO);
     plant->setPosition(0.5f * cs.width + 20.f, 0.5f * cs.height - 20.f);
     plant->setScale(baseScale);
@@ -86,21 +87,21 @@ bool GameStage1::buildRoom3() {
     const float x = rooms.back()->getBoundingBox().getMinX();
     const float y = lumen::Director::getInstance()->getVisibleOrigin().y;
     lumen::Layer* room = addRoom(kRoom3Tag, lumen::Vec2(x, y));
-    if (!room) return false;
+    if (!room) return InitFailure::report(__PRETTY_FUNCTION__, "room");
     const lumen::Rect bb = room->getBoundingBox();
 
     lumen::Sprite* plant = lumen::Sprite::createWithSpriteFrameName("ob_plant_2.png");
-    if (!plant) return false;
+    if (!plant) return InitFailure::report(__PRETTY_FUNCTION__, "plant");
     plant->setAnchorPoint(lumen::Vec2::ZERO);
     plant->setPosition(bb.getMinX() + 20.f, bb.getMidY() - 20.f);
     plant->setScale(baseScale);
     room->addChild(plant, 9, 9);
 
     keyItem = ItemSprite::create(kRoom3Tag, GItemType::Key, true, false, {door});
-    if (!keyItem) return false;
+    if (!keyItem) return InitFailure::report(__PRETTY_FUNCTION__, "keyItem");
 
     ObjectSprite* box = ObjectSprite::create(kRoom3Tag, GObjectType::Box3, true, false, keyItem);
-    if (!box) return false;
+    if (!box) return InitFailure::report(__PRETTY_FUNCTION__, "box");
     box->setAnchorPoint(lumen::Vec2(0.f, 1.f));
     box->setPosition(bb.getMidX(), bb.getMidY() - 20.f);
     room->addChild(box, 10, 10);

@@ -3,16 +3,18 @@
 #include <cstdio>
 #include <utility>
 
+#include "CommonFunction.h"
 #include "Director.h"
+#include "GameConstants.h"
 #include "GameLayer.h"
 #include "GameScene.h"
+#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "Menu.h"
 #include "MenuItemSpriteFrame.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
-#include "SoundManager.h"
 #include "Sprite.h"
 
 namespace {
@@ -22,7 +24,6 @@ constexpr int kDoorTag = 3;
 constexpr int kPanelTag = 4;
 constexpr int kStandTag = 5;
 constexpr int kSwitchMenuTag = 6;
-constexpr int kPanelCount = 10;
 constexpr int kBoardRows = 3;
 constexpr int kBoardColumns = 4;
 constexpr float kSwitchLiftPixels = 36.f;  // the switch's seat inside the stand's picture
@@ -58,7 +59,8 @@ bool GameStage10::buildRooms() {
     panelSprites.clear();
     panelPositions.clear();
     lumen::Layer* room = addRoom(kRoomTag, lumen::Director::getInstance()->getVisibleOrigin());
-    if (!room || !addDoor(room, GObjectType::Door, kDoorTag)) return false;
+    if (!room) return InitFailure::report(__PRETTY_FUNCTION__, "room");
+    if (!addDoor(room, GObjectType::Door, kDoorTag)) return false;
     const int held = buildBoard(room);
     if (held < 0) return false;
     if (held > kPanelCount - 1 && !buildSwitch(room)) return false;
@@ -75,7 +77,10 @@ int GameStage10::buildBoard(lumen::Layer* room) {
             const bool owned = PrivateUserDefault::getIsExistsPanel(n);
             if (owned) held += 1;
             lumen::Sprite* panel = lumen::Sprite::createWithSpriteFrameName(panelFrame(n, owned));
-            if (!panel) return -1;
+            if (!panel) {
+                InitFailure::report(__PRETTY_FUNCTION__, "panel");
+                return -1;
+            }
             panel->setScale(baseScale);
             panel->setAnchorPoint(lumen::Vec2::ZERO);
             const lumen::Vec2 cell = cellCorner(r, c, panel->getBoundingBox().size, top);
@@ -91,7 +96,7 @@ int GameStage10::buildBoard(lumen::Layer* room) {
 bool GameStage10::buildSwitch(lumen::Layer* room) {
     const lumen::Size cs = room->getContentSize();
     lumen::Sprite* stand = lumen::Sprite::createWithSpriteFrameName("ob_switchstand_2.png");
-    if (!stand) return false;
+    if (!stand) return InitFailure::report(__PRETTY_FUNCTION__, "stand");
     stand->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     stand->setPosition(0.5f * cs.width, 0.5f * cs.height - stand->getContentSize().height - 50.f);
     room->addChild(stand, kStandTag, kStandTag);
@@ -99,7 +104,7 @@ bool GameStage10::buildSwitch(lumen::Layer* room) {
     auto* button = MenuItemSpriteFrame::create("ob_switch_3_off.png", "ob_switch_3_on.png", this,
                                                &GameStage10::switchTouched);
     lumen::Menu* menu = button ? lumen::Menu::create(button) : nullptr;
-    if (!menu) return false;
+    if (!menu) return InitFailure::report(__PRETTY_FUNCTION__, "menu");
     const float lift = kSwitchLiftPixels / lumen::Director::getInstance()->getContentScaleFactor();
     button->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     button->setPosition(stand->getBoundingBox().getMidX(), stand->getPositionY() + lift);
@@ -111,7 +116,7 @@ bool GameStage10::buildSwitch(lumen::Layer* room) {
 void GameStage10::update(float) {}
 
 void GameStage10::switchTouched(lumen::RefCounted*) {
-    SoundManager::getInstance()->playSound("SE_switch.mp3", false, 1.f, 0.f, 1.f);
+    CommonFunction::myEffectPlayWithFile("SE_switch.mp3");
     if (isSwitchOn) return;
     isSwitchOn = true;
     // The board is built whole with the switch, so both tables hold ten entries here.

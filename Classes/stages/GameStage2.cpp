@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "CommonFunction.h"
 #include "Device.h"
 #include "Director.h"
 #include "EaseActions.h"
@@ -11,13 +12,13 @@
 #include "GameConstants.h"
 #include "GameLayer.h"
 #include "GameScene.h"
+#include "InitFailure.h"
 #include "IntervalActions.h"
 #include "ItemSprite.h"
 #include "Label.h"
 #include "Log.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
-#include "SoundManager.h"
 #include "StringFormat.h"
 
 namespace {
@@ -37,9 +38,7 @@ constexpr float kFastFallRate = 700.f;
 
 GameStage2::GameStage2() : RoomStage(2) {}
 
-GameStage2::~GameStage2() {
-    if (accelListener) accelListener->release();
-}
+GameStage2::~GameStage2() = default;
 
 GameStage2* GameStage2::create() {
     auto* stage = new GameStage2();
@@ -60,18 +59,18 @@ bool GameStage2::isReplayVariant() const {
 bool GameStage2::buildRooms() {
     const bool replay = isReplayVariant();
     lumen::Layer* room = addRoom(kRoomTag, lumen::Director::getInstance()->getVisibleOrigin());
-    if (!room) return false;
+    if (!room) return InitFailure::report(__PRETTY_FUNCTION__, "room");
     const lumen::Rect bb = room->getBoundingBox();
 
     if (!addDoor(room, replay ? GObjectType::OpenDoor : GObjectType::Door, kDoorTag)) return false;
 
     if (replay) {
         keyItem = ItemSprite::create(kRoomTag, GItemType::Panel, true, false, {});
-        if (!keyItem) return false;
+        if (!keyItem) return InitFailure::report(__PRETTY_FUNCTION__, "keyItem");
         keyItem->setRotation(-15.f);
     } else {
         keyItem = ItemSprite::create(kRoomTag, GItemType::Key, true, false, {door});
-        if (!keyItem) return false;
+        if (!keyItem) return InitFailure::report(__PRETTY_FUNCTION__, "keyItem");
     }
     const float itemHeight = keyItem->getBoundingBox().size.height;
     keyItem->setPosition(bb.getMidX(), bb.getMaxY() + 0.5f * itemHeight);
@@ -80,7 +79,7 @@ bool GameStage2::buildRooms() {
     countdownLabel = lumen::Label::createWithTTF(
         StringFormat::withInt("%d", countdown), FONT_FILES[3], 50.f, lumen::Size::ZERO,
         lumen::TextHAlignment::LEFT, lumen::TextVAlignment::TOP);
-    if (!countdownLabel) return false;
+    if (!countdownLabel) return InitFailure::report(__PRETTY_FUNCTION__, "countdownLabel");
     countdownLabel->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     countdownLabel->setPosition(bb.getMidX(), door->getBoundingBox().getMidY());
     countdownLabel->setScale(baseScale);
@@ -104,8 +103,6 @@ void GameStage2::onEnter() {
             onAccelerometerEventCallback(acc, event);
         });
     if (!accelListener) return;
-    // Held here too: the hub lets go of it when the stage is cleaned up.
-    accelListener->retain();
     accelListener->setEnabled(true);
     director->getEventHub()->addListenerWithSceneGraphPriority(accelListener, this);
 }
@@ -123,8 +120,7 @@ void GameStage2::disableAccel() {
     lumen::Device::setAccelerometerInterval(0.f);
     if (!accelListener) return;
     lumen::Director::getInstance()->getEventHub()->removeListener(accelListener);
-    accelListener->release();
-    accelListener = nullptr;
+    accelListener.reset();
 }
 
 void GameStage2::setAccelerometerEnable(bool enabled) {
@@ -141,7 +137,7 @@ void GameStage2::updateCountDownTime(float) {
     if (commentShowing) return;  // the tick is lost
     countdown -= 1;
     if (countdown > 0) {
-        SoundManager::getInstance()->playSound("SE_btn.mp3", false, 1.f, 0.f, 1.f);
+        CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
         countdownLabel->setString(StringFormat::withInt("%d", countdown));
     } else {
         unschedule(kCountdownKey);

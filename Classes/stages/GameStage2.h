@@ -3,6 +3,8 @@
 // phone is held upside down.
 #include <string>
 
+#include "EventListener.h"
+#include "Retained.h"
 #include "RoomStage.h"
 
 namespace lumen {
@@ -44,7 +46,8 @@ public:
     bool caught = false;
     lumen::Vec2 fallTarget;
     bool commentShowing = false;
-    lumen::EventListener* accelListener = nullptr;
+    // Held here too: the hub lets go of it when the stage is cleaned up.
+    lumen::Retained<lumen::EventListener> accelListener;
 
 protected:
     GameStage2();

@@ -1,6 +1,8 @@
 #include "GameStage3.h"
 
+#include "CommonFunction.h"
 #include "Director.h"
+#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "ItemSprite.h"
@@ -47,13 +49,13 @@ bool GameStage3::buildRooms() {
 
 bool GameStage3::buildRoom1() {
     lumen::Layer* room = addRoom(kRoom1Tag, lumen::Director::getInstance()->getVisibleOrigin());
-    if (!room) return false;
+    if (!room) return InitFailure::report(__PRETTY_FUNCTION__, "room");
 
     if (!addDoor(room, GObjectType::Door, kDoorTag)) return false;
 
     if (!PrivateUserDefault::getIsExistsPanel(3)) {
         ItemSprite* panel = ItemSprite::create(kRoom1Tag, GItemType::Panel, true, false, {});
-        if (!panel) return false;
+        if (!panel) return InitFailure::report(__PRETTY_FUNCTION__, "panel");
         panel->setAnchorPoint(lumen::Vec2(0.f, 0.5f));
         panel->setPosition(30.f, door->getBoundingBox().getMidY());
         room->addChild(panel, kPanelTag, kPanelTag);
@@ -66,12 +68,12 @@ bool GameStage3::buildRoom1() {
 bool GameStage3::buildRoom2() {
     const lumen::Vec2 origin = lumen::Director::getInstance()->getVisibleOrigin();
     lumen::Layer* room = addRoom(kRoom2Tag, lumen::Vec2(origin.x + winSize.width, origin.y));
-    if (!room) return false;
+    if (!room) return InitFailure::report(__PRETTY_FUNCTION__, "room");
     const lumen::Size size = room->getContentSize();
 
     ObjectSprite* adFrame =
         ObjectSprite::create(kRoom2Tag, GObjectType::AdFrame, true, false, nullptr);
-    if (!adFrame) return false;
+    if (!adFrame) return InitFailure::report(__PRETTY_FUNCTION__, "adFrame");
     const float adHeight = adFrame->getBoundingBox().size.height;
     adFrame->setPosition(0.5f * size.width, 0.5f * size.height + 0.5f * adHeight + 15.f);
     room->addChild(adFrame, kAdFrameTag, kAdFrameTag);
@@ -81,7 +83,7 @@ bool GameStage3::buildRoom2() {
                     ad.size.height);
 
     nest = lumen::Sprite::createWithSpriteFrameName("ob_nest.png");
-    if (!nest) return false;
+    if (!nest) return InitFailure::report(__PRETTY_FUNCTION__, "nest");
     nest->setPosition(0.5f * size.width, 0.37f * size.height);
     nest->setScale(baseScale);
     room->addChild(nest, kNestTag, kNestTag);
@@ -96,21 +98,21 @@ bool GameStage3::buildCreatures(lumen::Layer* room) {
     const float width = room->getContentSize().width;
 
     egg = ObjectSprite::create(kRoom2Tag, GObjectType::Egg, true, false, nullptr);
-    if (!egg) return false;
+    if (!egg) return InitFailure::report(__PRETTY_FUNCTION__, "egg");
     egg->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     egg->startPosition = lumen::Vec2(nestBox.getMidX(), nestBox.getMinY() + 10.f);
     egg->setPosition(egg->startPosition);
     room->addChild(egg, kEggTag, kEggTag);
 
     chick = ObjectSprite::create(kRoom2Tag, GObjectType::Chick, true, false, nullptr);
-    if (!chick) return false;
+    if (!chick) return InitFailure::report(__PRETTY_FUNCTION__, "chick");
     chick->startPosition = lumen::Vec2(nestBox.getMidX(), nestBox.getMidY());
     chick->setPosition(chick->homePosition);
     chick->setVisible(false);
     room->addChild(chick, kChickTag, kChickTag);
 
     rooster = ObjectSprite::create(kRoom2Tag, GObjectType::Cock, true, false, nullptr);
-    if (!rooster) return false;
+    if (!rooster) return InitFailure::report(__PRETTY_FUNCTION__, "rooster");
     rooster->setScale(1.f);
     rooster->setAnchorPoint(lumen::Vec2(0.f, 0.5f));
     rooster->startPosition = lumen::Vec2(width, nestBox.getMidY() + 20.f);
@@ -119,7 +121,7 @@ bool GameStage3::buildCreatures(lumen::Layer* room) {
     room->addChild(rooster, kRoosterTag, kRoosterTag);
 
     keyItem = ItemSprite::create(kRoosterTag, GItemType::Key, true, false, {door});
-    if (!keyItem) return false;
+    if (!keyItem) return InitFailure::report(__PRETTY_FUNCTION__, "keyItem");
     keyItem->setVisible(false);
     rooster->addItemAttach(keyItem);
     return true;
@@ -168,7 +170,7 @@ void GameStage3::playChickAnim() {
     chick->setPosition(chick->startPosition);
     chick->setVisible(true);
     chick->playAnimation(DogAnimType::Once, EggAnimType::Shake);
-    chickSoundId = SoundManager::getInstance()->playSound("SE_chick.mp3", true, 1.f, 0.f, 1.f);
+    chickSoundId = CommonFunction::myEffectPlayWithFile("SE_chick.mp3", true);
     // On the chick, so that resetting it cancels whatever is still pending.
     chick->runAction(lumen::Sequence::create(lumen::DelayTime::create(kChirpTime),
                                              lumen::CallFunc::create([this] { stopChickSound(); }),

@@ -8,6 +8,7 @@
 #include "EventListener.h"
 #include "GameConstants.h"
 #include "GameLayer.h"
+#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "ItemSprite.h"
@@ -58,7 +59,7 @@ bool GameStage4::buildRooms() {
 
 bool GameStage4::buildTimer(lumen::Layer* room) {
     timerBoard = ObjectSprite::create(kRoomTag, GObjectType::TimerBoard, false, false, nullptr);
-    if (!timerBoard) return false;
+    if (!timerBoard) return InitFailure::report(__PRETTY_FUNCTION__, "timerBoard");
     timerBoard->setAnchorPoint(lumen::Vec2::ZERO);
     timerBoard->setPosition(15.f, door->getBoundingBox().getMaxY());
     room->addChild(timerBoard, kTimerBoardTag, kTimerBoardTag);
@@ -71,7 +72,7 @@ bool GameStage4::buildTimer(lumen::Layer* room) {
     // The font's digits have no spaces to break at; the text never reaches a line width.
     timerLabel =
         lumen::Label::createWithBMFont(FONT_FILES[4], "30:00", lumen::TextHAlignment::LEFT, 0.f);
-    if (!timerLabel) return false;
+    if (!timerLabel) return InitFailure::report(__PRETTY_FUNCTION__, "timerLabel");
     const lumen::Rect board = timerBoard->getBoundingBox();
     timerLabel->setAnchorPoint(lumen::Vec2(0.5f, 0.5f));
     timerLabel->setPosition(board.getMidX(),
@@ -83,14 +84,14 @@ bool GameStage4::buildTimer(lumen::Layer* room) {
 
 bool GameStage4::buildQuiz(lumen::Layer* room) {
     questionBoard = ObjectSprite::create(kRoomTag, GObjectType::Question, false, false, nullptr);
-    if (!questionBoard) return false;
+    if (!questionBoard) return InitFailure::report(__PRETTY_FUNCTION__, "questionBoard");
     const lumen::Rect timer = timerBoard->getBoundingBox();
     questionBoard->setAnchorPoint(lumen::Vec2(0.f, 1.f));
     questionBoard->setPosition(timer.getMinX(), timer.getMinY() - 10.f);
     room->addChild(questionBoard, kQuestionBoardTag, kQuestionBoardTag);
 
     calculator = ObjectSprite::create(kRoomTag, GObjectType::Calculator, true, false, nullptr);
-    if (!calculator) return false;
+    if (!calculator) return InitFailure::report(__PRETTY_FUNCTION__, "calculator");
     const lumen::Rect question = questionBoard->getBoundingBox();
     calculator->setAnchorPoint(lumen::Vec2(0.f, 1.f));
     calculator->setPosition(question.getMinX(), question.getMinY() - 15.f);
@@ -98,7 +99,7 @@ bool GameStage4::buildQuiz(lumen::Layer* room) {
 
     if (!PrivateUserDefault::getIsExistsPanel(4)) {
         ItemSprite* panel = ItemSprite::create(kCalculatorTag, GItemType::Panel, true, false, {});
-        if (!panel) return false;
+        if (!panel) return InitFailure::report(__PRETTY_FUNCTION__, "panel");
         panel->setPosition(panel->offscreenPosition);
         panel->setScale(1.f);
         calculator->addPanelAttach(panel);

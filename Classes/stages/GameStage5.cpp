@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "CommonFunction.h"
 #include "EaseActions.h"
+#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "ItemSprite.h"
@@ -11,7 +13,6 @@
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
 #include "RandomHelper.h"
-#include "SoundManager.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ bool GameStage5::buildRooms() {
 bool GameStage5::buildPanel(lumen::Layer* room) {
     if (PrivateUserDefault::getIsExistsPanel(5)) return true;
     panel = ItemSprite::create(kRoomTag, GItemType::Panel, true, false, {});
-    if (!panel) return false;
+    if (!panel) return InitFailure::report(__PRETTY_FUNCTION__, "panel");
     const lumen::Size roomSize = room->getContentSize();
     const float halfWidth = 0.5f * panel->getBoundingBox().size.width;
     const float x = RandomHelper::getRandomFloat(halfWidth, roomSize.width - halfWidth);
@@ -62,7 +63,7 @@ bool GameStage5::buildPanel(lumen::Layer* room) {
 
 bool GameStage5::buildKey(lumen::Layer* room) {
     keyItem = ItemSprite::create(kRoomTag, GItemType::Key, true, false, {door});
-    if (!keyItem) return false;
+    if (!keyItem) return InitFailure::report(__PRETTY_FUNCTION__, "keyItem");
     const lumen::Size roomSize = room->getContentSize();
     keyItem->homePosition = lumen::Vec2(0.5f * roomSize.width, 0.5f * roomSize.height - 50.f);
     keyItem->setPosition(keyItem->homePosition);
@@ -77,7 +78,7 @@ bool GameStage5::buildDecoys(lumen::Layer* room) {
     fallingKeys.reserve(kDecoyCount);
     for (int i = 0; i < kDecoyCount; ++i) {
         ItemSprite* decoy = ItemSprite::create(kRoomTag, GItemType::Key, true, false, {door});
-        if (!decoy) return false;
+        if (!decoy) return InitFailure::report(__PRETTY_FUNCTION__, "decoy");
         // Measured upright: the rotation comes last.
         const float height = decoy->getBoundingBox().size.height;
         const float x = RandomHelper::getRandomFloat(0.f, roomSize.width);
@@ -109,9 +110,8 @@ void GameStage5::dropKeys() {
     if (panel) shortest = std::min(shortest, fall(panel));
 
     runAction(lumen::Sequence::create(
-        lumen::DelayTime::create(std::max(0.f, shortest - kSoundLead)), lumen::CallFunc::create([] {
-            SoundManager::getInstance()->playSound("SE_keyfall.mp3", false, 1.f, 0.f, 1.f);
-        })));
+        lumen::DelayTime::create(std::max(0.f, shortest - kSoundLead)),
+        lumen::CallFunc::create([] { CommonFunction::myEffectPlayWithFile("SE_keyfall.mp3"); })));
 }
 
 void GameStage5::panelPopUpClosed(ItemSprite* closedPanel) {

@@ -5,14 +5,15 @@
 #include <cstdio>
 #include <string>
 
+#include "CommonFunction.h"
 #include "Director.h"
 #include "EventHub.h"
 #include "EventListener.h"
+#include "InitFailure.h"
 #include "ItemSprite.h"
 #include "NativeInterface.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
-#include "SoundManager.h"
 #include "Sprite.h"
 
 namespace {
@@ -47,10 +48,6 @@ struct Pose {
 constexpr Pose kNoPose = {"ob_ouch_1.png", -1};
 constexpr Pose kPoses[3] = {{"ob_ouch_2.png", 0}, {"ob_ouch_3.png", 1}, {"ob_ouch_4.png", 2}};
 constexpr int kPanelSeat = 1;
-
-void playSound(const char* file) {
-    SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
-}
 
 std::string formatted(const std::string& format, int n) {
     char name[64];
@@ -97,7 +94,7 @@ bool GameStage6::buildRooms() {
 
 bool GameStage6::buildRoom1() {
     lumen::Layer* room = addRoom(kRoom1Tag, lumen::Director::getInstance()->getVisibleOrigin());
-    if (!room) return false;
+    if (!room) return InitFailure::report(__PRETTY_FUNCTION__, "room");
     const lumen::Size cs = room->getContentSize();
 
     if (!addDoor(room, GObjectType::Door, 3)) return false;
@@ -105,13 +102,13 @@ bool GameStage6::buildRoom1() {
     if (!buildItems()) return false;
 
     wallClock = ObjectSprite::create(kRoom1Tag, GObjectType::WallClock, true, false, nullptr);
-    if (!wallClock) return false;
+    if (!wallClock) return InitFailure::report(__PRETTY_FUNCTION__, "wallClock");
     wallClock->setAnchorPoint(lumen::Vec2::ZERO);
     wallClock->setPosition(30.f, door->getBoundingBox().getMaxY());
     room->addChild(wallClock, 4, 4);
 
     meter = ObjectSprite::create(kRoom1Tag, GObjectType::Meter, true, false, nullptr);
-    if (!meter) return false;
+    if (!meter) return InitFailure::report(__PRETTY_FUNCTION__, "meter");
     meter->setAnchorPoint(lumen::Vec2(0.5f, 1.f));
     meter->setPosition(0.5f * cs.width, 0.5f * cs.height - 20.f);
     room->addChild(meter, 5, 5);
@@ -123,14 +120,14 @@ bool GameStage6::buildRoom1() {
 bool GameStage6::buildItems() {
     if (!PrivateUserDefault::getIsExistsPanel(kStageNumber)) {
         panel = ItemSprite::create(getTag(), GItemType::Panel, false, false, {});
-        if (!panel) return false;
+        if (!panel) return InitFailure::report(__PRETTY_FUNCTION__, "panel");
         panel->setPosition(panel->offscreenPosition);
         addChild(panel);
     }
 
     // The key lies in the box from the start, worn.
     agingKey = ItemSprite::create(getTag(), GItemType::AgingKey, true, false, {door});
-    if (!agingKey) return false;
+    if (!agingKey) return InitFailure::report(__PRETTY_FUNCTION__, "agingKey");
     const lumen::Vec2 slot = itemSlotPosition(0, agingKey->getBoundingBox().size);
     agingKey->setPosition(slot);
     agingKey->homePosition = slot;
@@ -141,30 +138,30 @@ bool GameStage6::buildItems() {
 bool GameStage6::buildSeatRoom(int index, const lumen::Vec2& position) {
     const SeatRoom& row = kSeatRooms[index];
     lumen::Layer* room = addRoom(row.tag, position);
-    if (!room) return false;
+    if (!room) return InitFailure::report(__PRETTY_FUNCTION__, "room");
     const lumen::Size cs = room->getContentSize();
 
     lumen::Sprite* plant = lumen::Sprite::createWithSpriteFrameName(row.plant);
-    if (!plant) return false;
+    if (!plant) return InitFailure::report(__PRETTY_FUNCTION__, "plant");
     plant->setAnchorPoint(lumen::Vec2::ZERO);
     plant->setPosition(30.f, 0.5f * cs.height - 20.f);
     if (row.plantScaled) plant->setScale(baseScale);
     room->addChild(plant, row.tag + 1, row.tag + 1);
 
     ObjectSprite* seat = ObjectSprite::create(row.tag, GObjectType::Seat, true, false, nullptr);
-    if (!seat) return false;
+    if (!seat) return InitFailure::report(__PRETTY_FUNCTION__, "seat");
     seat->setAnchorPoint(lumen::Vec2(0.5f, 1.f));
     seat->setPosition(0.5f * cs.width, 0.5f * cs.height - 40.f);
     room->addChild(seat, row.tag + 2, row.tag + 2);
 
     lumen::Sprite* ouch = lumen::Sprite::createWithSpriteFrameName("ob_ouch_1.png");
-    if (!ouch) return false;
+    if (!ouch) return InitFailure::report(__PRETTY_FUNCTION__, "ouch");
     ouch->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     ouch->setPosition(0.5f * seat->getContentSize().width, pictureToPoints(kOuchPixels));
     seat->addChild(ouch, row.tag + 3, row.tag + 3);
 
     lumen::Sprite* monkey = lumen::Sprite::createWithSpriteFrameName(row.monkey);
-    if (!monkey) return false;
+    if (!monkey) return InitFailure::report(__PRETTY_FUNCTION__, "monkey");
     monkey->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     monkey->setPosition(0.5f * ouch->getContentSize().width - 5.f,
                         pictureToPoints(row.monkeyPixels));
@@ -196,7 +193,7 @@ void GameStage6::leftTouched() {
     updateMonkeyFrame();
     turnTime(-1.f);
     updateKeyFrame(false);
-    playSound("SE_room_shift.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
     inputEnabled = false;
     const int incoming = currentRoom == 0 ? static_cast<int>(rooms.size()) - 1 : currentRoom - 1;
     rooms[incoming]->setPositionX(rooms[currentRoom]->getPositionX() - winSize.width);
@@ -206,7 +203,7 @@ void GameStage6::leftTouched() {
 
 void GameStage6::rightTouched() {
     if (!canShiftRooms()) return;
-    playSound("SE_room_shift.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
     inputEnabled = false;
     updateMonkeyFrame();
     turnTime(1.f);

@@ -1,14 +1,15 @@
 #include "GameStage7.h"
 
 #include "AnimateCreator.h"
+#include "CommonFunction.h"
 #include "Director.h"
 #include "GameScene.h"
+#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "ItemSprite.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
-#include "SoundManager.h"
 #include "Sprite.h"
 
 namespace {
@@ -44,7 +45,7 @@ bool GameStage7::buildRooms() {
     if (!addDoor(room, GObjectType::TapDoor, 6)) return false;
 
     raccoonDog = ObjectSprite::create(kRoomTag, GObjectType::RaccoonDog, true, false, nullptr);
-    if (!raccoonDog) return false;
+    if (!raccoonDog) return InitFailure::report(__PRETTY_FUNCTION__, "raccoonDog");
     const lumen::Rect doorBox = door->getBoundingBox();
     raccoonDog->setAnchorPoint(lumen::Vec2(1.f, 0.f));
     raccoonDog->setPosition(doorBox.getMinX() - 15.f, doorBox.getMinY() - 10.f);
@@ -54,7 +55,7 @@ bool GameStage7::buildRooms() {
 
     if (!PrivateUserDefault::getIsExistsPanel(kStageNumber)) {
         panel = ItemSprite::create(getTag(), GItemType::Panel, false, false, {});
-        if (!panel) return false;
+        if (!panel) return InitFailure::report(__PRETTY_FUNCTION__, "panel");
         panel->setPosition(panel->offscreenPosition);
         addChild(panel);
     }
@@ -63,7 +64,7 @@ bool GameStage7::buildRooms() {
 
 bool GameStage7::buildBomb(lumen::Layer* room) {
     bomb = ObjectSprite::create(kRoomTag, GObjectType::Bomb, true, false, nullptr);
-    if (!bomb) return false;
+    if (!bomb) return InitFailure::report(__PRETTY_FUNCTION__, "bomb");
     const lumen::Size bombSize = bomb->getBoundingBox().size;
     bomb->setPosition(0.5f * bombSize.width + 60.f,
                       0.5f * room->getContentSize().height - 40.f - bombSize.height);
@@ -71,7 +72,7 @@ bool GameStage7::buildBomb(lumen::Layer* room) {
     room->addChild(bomb, 9, 9);
 
     aimArrow = lumen::Sprite::createWithSpriteFrameName("ob_arrow.png");
-    if (!aimArrow) return false;
+    if (!aimArrow) return InitFailure::report(__PRETTY_FUNCTION__, "aimArrow");
     aimArrow->setScale(baseScale);
     const lumen::Rect bombBox = bomb->getBoundingBox();
     aimArrow->setPosition(bombBox.getMidX(), bombBox.getMidY());
@@ -79,14 +80,14 @@ bool GameStage7::buildBomb(lumen::Layer* room) {
     room->addChild(aimArrow, 8, 8);
 
     fuse = lumen::Sprite::createWithSpriteFrameName("ob_fuse.png");
-    if (!fuse) return false;
+    if (!fuse) return InitFailure::report(__PRETTY_FUNCTION__, "fuse");
     fuse->setAnchorPoint(lumen::Vec2(0.f, 0.5f));
     fuse->setPosition(pictureToPoints(kFusePixelsX), pictureToPoints(kFusePixelsY));
     bomb->addChild(fuse, 10, 10);
     fuseQuarter = fuse->getBoundingBox().size.width / 4.f;
 
     fire = lumen::Sprite::createWithSpriteFrameName("ob_fire_1.png");
-    if (!fire) return false;
+    if (!fire) return InitFailure::report(__PRETTY_FUNCTION__, "fire");
     fire->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     placeFire();
     fire->runAction(
@@ -123,7 +124,7 @@ void GameStage7::burnFuse() {
 void GameStage7::explode() {
     exploded = true;
     fuse->setVisible(false);
-    SoundManager::getInstance()->playSound("SE_explosion.mp3", false, 1.f, 0.f, 1.f);
+    CommonFunction::myEffectPlayWithFile("SE_explosion.mp3");
     fire->setVisible(false);
     bomb->playAnimation(DogAnimType::Once, EggAnimType::Shake);
 }

@@ -4,11 +4,13 @@
 
 #include "AnimateCreator.h"
 #include "ColorLayer.h"
+#include "CommonFunction.h"
 #include "Director.h"
 #include "GameConstants.h"
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "GameViewHelper.h"
+#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "ItemSprite.h"
@@ -19,7 +21,6 @@
 #include "NativeInterface.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
-#include "SoundManager.h"
 #include "Sprite.h"
 #include "StageManager.h"
 
@@ -64,10 +65,6 @@ struct BirdPlace {
 constexpr BirdPlace kBirdPlaces[3] = {{1.f, 0.f, 0.7f}, {2.f, 60.f, 0.7f}, {1.f, 0.f, 0.85f}};
 constexpr int kFirstBirdTag = 18;
 
-void playSound(const char* file) {
-    SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
-}
-
 lumen::Vec2 visibleOrigin() { return lumen::Director::getInstance()->getVisibleOrigin(); }
 lumen::Size visibleSize() { return lumen::Director::getInstance()->getVisibleSize(); }
 
@@ -105,7 +102,7 @@ bool GameStage8::buildRooms() {
 
     if (!PrivateUserDefault::getIsExistsPanel(kStageNumber)) {
         panel = ItemSprite::create(getTag(), GItemType::Panel, false, false, {});
-        if (!panel) return false;
+        if (!panel) return InitFailure::report(__PRETTY_FUNCTION__, "panel");
         panel->setPosition(panel->offscreenPosition);
         addChild(panel);
     }
@@ -116,7 +113,7 @@ bool GameStage8::buildRooms() {
 
 bool GameStage8::buildRoom1(lumen::Layer* room) {
     auto* cabinet = ObjectSprite::create(kRoom1Tag, GObjectType::Cabinet, true, false, nullptr);
-    if (!cabinet) return false;
+    if (!cabinet) return InitFailure::report(__PRETTY_FUNCTION__, "cabinet");
     cabinet->setAnchorPoint(lumen::Vec2::ZERO);
     cabinet->setPosition(20.f, 0.5f * room->getContentSize().height - 20.f);
     room->addChild(cabinet, kCabinetTag, kCabinetTag);
@@ -143,7 +140,8 @@ bool GameStage8::buildRoom2(lumen::Layer* room) {
     lumen::Sprite* signboard = lumen::Sprite::createWithSpriteFrameName("ob_signboard.png");
     windowSprite = lumen::Sprite::createWithSpriteFrameName("ob_window.png");
     manSprite = lumen::Sprite::createWithSpriteFrameName("ob_man_1.png");
-    if (!signboard || !windowSprite || !manSprite) return false;
+    if (!signboard || !windowSprite || !manSprite)
+        return InitFailure::report(__PRETTY_FUNCTION__, "signboard, windowSprite, manSprite");
 
     signboard->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     signboard->setPosition(0.5f * cs.width, 0.5f * cs.height - 50.f);
@@ -164,7 +162,7 @@ bool GameStage8::buildRoom3(lumen::Layer* room) {
     const lumen::Size cs = room->getContentSize();
     auto* radio = ObjectSprite::create(kRoom3Tag, GObjectType::Radio, true, false, nullptr);
     auto* plant = ObjectSprite::create(kRoom3Tag, GObjectType::Plant2, true, false, nullptr);
-    if (!radio || !plant) return false;
+    if (!radio || !plant) return InitFailure::report(__PRETTY_FUNCTION__, "radio, plant");
 
     radio->setAnchorPoint(lumen::Vec2(0.5f, 1.f));
     radio->setPosition(0.5f * cs.width, 0.5f * cs.height - 50.f);
@@ -179,19 +177,19 @@ bool GameStage8::buildRoom3(lumen::Layer* room) {
 bool GameStage8::buildOutside() {
     const float x = rooms.back()->getBoundingBox().getMaxX();
     outsideLayer = addRoom(kOutsideTag, lumen::Vec2(x, visibleOrigin().y));
-    if (!outsideLayer) return false;
+    if (!outsideLayer) return InitFailure::report(__PRETTY_FUNCTION__, "outsideLayer");
     const lumen::Size cs = outsideLayer->getContentSize();
 
     for (int tag : {16, 17}) {
         lumen::Sprite* scenery = lumen::Sprite::createWithSpriteFrameName(
             tag == 16 ? "ob_scenery_1.png" : "ob_scenery_2.png");
-        if (!scenery) return false;
+        if (!scenery) return InitFailure::report(__PRETTY_FUNCTION__, "scenery");
         scenery->setPosition(0.5f * cs.width, 0.5f * cs.height);
         outsideLayer->addChild(scenery, tag, tag);
     }
     for (int i = 0; i < 3; ++i) {
         lumen::Sprite* bird = lumen::Sprite::createWithSpriteFrameName("ob_bird_1.png");
-        if (!bird) return false;
+        if (!bird) return InitFailure::report(__PRETTY_FUNCTION__, "bird");
         birdSprites[i] = bird;
         bird->setPosition(birdStart(i));
         outsideLayer->addChild(bird, kFirstBirdTag + i, kFirstBirdTag + i);
@@ -212,7 +210,8 @@ bool GameStage8::buildStartPopUp() {
         "pop_btn_close.png", "pop_btn_close.png",
         [this](lumen::RefCounted* sender) { closeSilentTouched(sender); });
     lumen::Menu* closeMenu = close ? lumen::Menu::create(close) : nullptr;
-    if (!shade || !board || !label || !closeMenu) return false;
+    if (!shade || !board || !label || !closeMenu)
+        return InitFailure::report(__PRETTY_FUNCTION__, "shade, board, label, closeMenu");
 
     shade->setIgnoreAnchorPointForPosition(false);
     shade->setAnchorPoint(lumen::Vec2(0.5f, 0.5f));
@@ -263,7 +262,7 @@ void GameStage8::showSilentPopUp(bool show) {
 }
 
 void GameStage8::closeSilentTouched(lumen::RefCounted*) {
-    playSound("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     startDirection = getMagneticHeading();
     const double away =
         startDirection >= kHalfTurn ? startDirection - kHalfTurn : startDirection + kHalfTurn;

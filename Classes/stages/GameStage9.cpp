@@ -1,6 +1,7 @@
 #include "GameStage9.h"
 
 #include "Director.h"
+#include "InitFailure.h"
 #include "ItemSprite.h"
 #include "PrivateUserDefault.h"
 #include "Sprite.h"
@@ -75,7 +76,7 @@ bool GameStage9::buildRooms() {
 
 bool GameStage9::buildRoom1() {
     lumen::Layer* room = addRoom(kRoom1Tag, lumen::Director::getInstance()->getVisibleOrigin());
-    if (!room) return false;
+    if (!room) return InitFailure::report(__PRETTY_FUNCTION__, "room");
 
     if (!addDoor(room, GObjectType::Door, kDoorTag)) return false;
 
@@ -87,7 +88,7 @@ bool GameStage9::buildRoom1() {
 bool GameStage9::buildLotBox(lumen::Layer* room) {
     lumen::Sprite* back = lumen::Sprite::createWithSpriteFrameName("ob_lotbox_2.png");
     lumen::Sprite* front = lumen::Sprite::createWithSpriteFrameName("ob_lotbox_1.png");
-    if (!back || !front) return false;
+    if (!back || !front) return InitFailure::report(__PRETTY_FUNCTION__, "back, front");
     const lumen::Vec2 at(50.f, 0.5f * room->getContentSize().height - 130.f * baseScale);
     for (lumen::Sprite* part : {back, front}) {
         part->setAnchorPoint(lumen::Vec2::ZERO);
@@ -111,30 +112,30 @@ void GameStage9::placeLot(lumen::Layer* room, ObjectSprite* lot, LotType type,
 bool GameStage9::buildLots(lumen::Layer* room, const lumen::Rect& box, const lumen::Rect& front) {
     // Each rule measures the sticks placed before it as they stand then, tilted.
     ObjectSprite* green = newLot();
-    if (!green) return false;
+    if (!green) return InitFailure::report(__PRETTY_FUNCTION__, "green");
     placeLot(room, green, LotType::Green,
              lumen::Vec2(box.getMinX() + widthOf(green) + 8.f, box.getMinY() + 40.f), kGreenTag);
     layOutSlots(box, widthOf(green));
 
     ObjectSprite* red = newLot();
-    if (!red) return false;
+    if (!red) return InitFailure::report(__PRETTY_FUNCTION__, "red");
     placeLot(
         room, red, LotType::Red,
         lumen::Vec2(green->getBoundingBox().getMaxX() + 0.3f * widthOf(red), box.getMinY() + 35.f),
         kRedTag);
 
     ObjectSprite* black = newLot();
-    if (!black) return false;
+    if (!black) return InitFailure::report(__PRETTY_FUNCTION__, "black");
     placeLot(room, black, LotType::Black, lumen::Vec2(box.getMidX() - 5.f, front.getMinY()),
              kBlackTag);
 
     ObjectSprite* blue = newLot();
-    if (!blue) return false;
+    if (!blue) return InitFailure::report(__PRETTY_FUNCTION__, "blue");
     placeLot(room, blue, LotType::Blue,
              lumen::Vec2(black->getBoundingBox().getMidX() + 5.f, box.getMinY() + 45.f), kBlueTag);
 
     ObjectSprite* yellow = newLot();
-    if (!yellow) return false;
+    if (!yellow) return InitFailure::report(__PRETTY_FUNCTION__, "yellow");
     placeLot(room, yellow, LotType::Yellow,
              lumen::Vec2(blue->getBoundingBox().getMidX(), box.getMinY() + 10.f), kYellowTag);
     return true;
@@ -156,11 +157,11 @@ void GameStage9::layOutSlots(const lumen::Rect& box, float greenWidth) {
 bool GameStage9::buildRoom2() {
     const lumen::Vec2 origin = lumen::Director::getInstance()->getVisibleOrigin();
     lumen::Layer* room = addRoom(kRoom2Tag, lumen::Vec2(origin.x + winSize.width, origin.y));
-    if (!room) return false;
+    if (!room) return InitFailure::report(__PRETTY_FUNCTION__, "room");
     const lumen::Size cs = room->getContentSize();
 
     tvStand = ObjectSprite::create(kRoom2Tag, GObjectType::TvStand, true, false, nullptr);
-    if (!tvStand) return false;
+    if (!tvStand) return InitFailure::report(__PRETTY_FUNCTION__, "tvStand");
     tvStand->setAnchorPoint(lumen::Vec2::ZERO);
     tvStand->setPosition(0.55f * cs.width,
                          0.5f * cs.height - 0.5f * tvStand->getBoundingBox().size.height - 10.f);
@@ -173,20 +174,20 @@ bool GameStage9::buildItems(lumen::Layer* room1) {
     const std::vector<ObjectSprite*> targets{door, tvStand};
 
     missKeyItem = ItemSprite::create(kRoom1Tag, GItemType::MissKey, true, false, targets);
-    if (!missKeyItem) return false;
+    if (!missKeyItem) return InitFailure::report(__PRETTY_FUNCTION__, "missKeyItem");
     missKeyItem->setPosition(missKeyItem->offscreenPosition);
     missKeyItem->setRotation(180.f);
     missKeyItem->setVisible(false);
     room1->addChild(missKeyItem, kMissKeyTag, kMissKeyTag);
 
     keyItem = ItemSprite::create(kRoom1Tag, GItemType::Key, true, false, targets);
-    if (!keyItem) return false;
+    if (!keyItem) return InitFailure::report(__PRETTY_FUNCTION__, "keyItem");
     keyItem->setPosition(keyItem->offscreenPosition);
     keyItem->setVisible(false);
     room1->addChild(keyItem, kKeyTag, kKeyTag);
 
     ObjectSprite* tv = ObjectSprite::create(kTvStandTag, GObjectType::Tv, true, false, nullptr);
-    if (!tv) return false;
+    if (!tv) return InitFailure::report(__PRETTY_FUNCTION__, "tv");
     tv->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     tv->setPosition(0.5f * tvStand->getContentSize().width,
                     kTvStandsAt / lumen::Director::getInstance()->getContentScaleFactor());
@@ -195,7 +196,7 @@ bool GameStage9::buildItems(lumen::Layer* room1) {
     if (!PrivateUserDefault::getIsExistsPanel(kStageNumber)) {
         // The stage is not tagged by its host yet: the panel's room is the default tag.
         panel = ItemSprite::create(getTag(), GItemType::Panel, false, false, targets);
-        if (!panel) return false;
+        if (!panel) return InitFailure::report(__PRETTY_FUNCTION__, "panel");
         panel->setPosition(panel->offscreenPosition);
         addChild(panel);
     }

@@ -4,12 +4,14 @@
 #include <array>
 
 #include "ColorLayer.h"
+#include "CommonFunction.h"
 #include "Director.h"
 #include "EaseActions.h"
 #include "GameConstants.h"
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "GameViewHelper.h"
+#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "ItemSprite.h"
@@ -18,7 +20,7 @@
 #include "MenuItemSpriteFrame.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
-#include "SoundManager.h"
+#include "Retained.h"
 #include "Sprite.h"
 
 namespace {
@@ -29,10 +31,6 @@ constexpr float kPopUpCloseTime = 0.16f;
 constexpr float kPopUpOpenTime = 0.7f;
 constexpr float kPopUpZ = 100.f;
 constexpr int kSlideActionTag = 0x534c44;
-
-void playSound(const char* file) {
-    SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
-}
 
 lumen::Vec2 visibleOrigin() { return lumen::Director::getInstance()->getVisibleOrigin(); }
 lumen::Size visibleSize() { return lumen::Director::getInstance()->getVisibleSize(); }
@@ -81,7 +79,7 @@ std::array<RoomStageParams, 10> buildStageParams() {
 }  // namespace
 
 const RoomStageParams& RoomStageParams::forStage(int stageNumber) {
-    static const std::array<RoomStageParams, 10> rows = buildStageParams();
+    static const std::array<RoomStageParams, kStageCount> rows = buildStageParams();
     if (stageNumber < 1 || stageNumber > static_cast<int>(rows.size())) return rows[0];
     return rows[static_cast<size_t>(stageNumber - 1)];
 }
@@ -112,7 +110,7 @@ bool RoomStage::init() {
 
 bool RoomStage::buildItemFrame() {
     itemFrame = lumen::Sprite::createWithSpriteFrameName("item_frame.png");
-    if (!itemFrame) return false;
+    if (!itemFrame) return InitFailure::report(__PRETTY_FUNCTION__, "itemFrame");
     itemFrame->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     itemFrame->setPosition(0.5f * winSize.width, 0.f);
     itemFrame->setScaleY(baseScale);
@@ -122,7 +120,7 @@ bool RoomStage::buildItemFrame() {
 
 bool RoomStage::buildCommentBox() {
     commentWindow = ObjectSprite::create(0, GObjectType::TextFrame, true, false, nullptr);
-    if (!commentWindow) return false;
+    if (!commentWindow) return InitFailure::report(__PRETTY_FUNCTION__, "commentWindow");
     commentWindow->setAnchorPoint(lumen::Vec2(0.5f, 0.f));
     if (params.commentOffScreen) {
         commentWindow->setPosition(-0.5f * winSize.width, -1000.f);
@@ -137,7 +135,7 @@ bool RoomStage::buildCommentBox() {
     addChild(commentWindow, params.commentTag, params.commentTag);
 
     commentIcon = lumen::Sprite::createWithSpriteFrameName("common_text_icon.png");
-    if (!commentIcon) return false;
+    if (!commentIcon) return InitFailure::report(__PRETTY_FUNCTION__, "commentIcon");
     const lumen::Rect window = commentWindow->getBoundingBox();
     commentIcon->setAnchorPoint(lumen::Vec2(1.f, 0.f));
     commentIcon->setPosition(window.getMaxX() - 10.f, window.getMinY() + 5.f);
@@ -147,7 +145,7 @@ bool RoomStage::buildCommentBox() {
     commentLabel =
         lumen::Label::createWithTTF("", FONT_FILES[2], 12.f, lumen::Size::ZERO,
                                     lumen::TextHAlignment::LEFT, lumen::TextVAlignment::TOP);
-    if (!commentLabel) return false;
+    if (!commentLabel) return InitFailure::report(__PRETTY_FUNCTION__, "commentLabel");
     commentLabel->setAlignment(lumen::TextHAlignment::LEFT);
     commentLabel->setTextColor(lumen::Color4B(41, 41, 41, 255));
     commentLabel->setAnchorPoint(lumen::Vec2(0.f, 1.f));
@@ -170,7 +168,7 @@ lumen::Layer* RoomStage::addRoom(int tag, const lumen::Vec2& position) {
 
 bool RoomStage::addDoor(lumen::Layer* room, GObjectType type, int tag) {
     door = ObjectSprite::create(room->getTag(), type, true, false, nullptr);
-    if (!door) return false;
+    if (!door) return InitFailure::report(__PRETTY_FUNCTION__, "door");
     const lumen::Rect bb = room->getBoundingBox();
     door->setAnchorPoint(lumen::Vec2(1.f, 0.f));
     door->setPosition(bb.getMaxX() - 20.f, bb.getMidY() - 16.f * baseScale);
@@ -185,7 +183,7 @@ bool RoomStage::addRoomRow(const std::vector<int>& tags) {
     for (size_t i = 0; i < tags.size(); ++i) {
         const float x = origin.x + (static_cast<int>(i) - startIndex) * winSize.width;
         lumen::Layer* room = addRoom(tags[i], lumen::Vec2(x, origin.y));
-        if (!room) return false;
+        if (!room) return InitFailure::report(__PRETTY_FUNCTION__, "room");
         rooms.push_back(room);
     }
     return true;
@@ -200,7 +198,7 @@ bool RoomStage::buildArrows() {
                                              [this](lumen::RefCounted*) { leftTouched(); });
     auto* right = MenuItemSpriteFrame::create("arrow_right.png", "arrow_right.png",
                                               [this](lumen::RefCounted*) { rightTouched(); });
-    if (!left || !right) return false;
+    if (!left || !right) return InitFailure::report(__PRETTY_FUNCTION__, "left, right");
     for (MenuItemSpriteFrame* button : {left, right}) {
         button->setSelectedColor(lumen::Color3B::GRAY);
         const lumen::Size size = button->getContentSize();
@@ -213,7 +211,8 @@ bool RoomStage::buildArrows() {
 
     leftArrowMenu = lumen::Menu::create(left);
     rightArrowMenu = lumen::Menu::create(right);
-    if (!leftArrowMenu || !rightArrowMenu) return false;
+    if (!leftArrowMenu || !rightArrowMenu)
+        return InitFailure::report(__PRETTY_FUNCTION__, "leftArrowMenu, rightArrowMenu");
     leftArrowMenu->setPosition(0.f, 0.f);
     leftArrowMenu->setVisible(params.leftArrowShown);
     addChild(leftArrowMenu, params.leftArrowTag, params.leftArrowTag);
@@ -236,7 +235,9 @@ bool RoomStage::buildItemPopUp() {
         "pop_btn_close.png", "pop_btn_close.png",
         [this](lumen::RefCounted* sender) { closeItemTouched(sender); });
     lumen::Menu* closeMenu = close ? lumen::Menu::create(close) : nullptr;
-    if (!itemPopUpShade || !itemPopUpBoard || !title || !image || !closeMenu) return false;
+    if (!itemPopUpShade || !itemPopUpBoard || !title || !image || !closeMenu)
+        return InitFailure::report(__PRETTY_FUNCTION__,
+                                   "itemPopUpShade, itemPopUpBoard, title, image, closeMenu");
 
     itemPopUpShade->setIgnoreAnchorPointForPosition(false);
     itemPopUpShade->setAnchorPoint(lumen::Vec2(0.5f, 0.5f));
@@ -280,7 +281,8 @@ bool RoomStage::addTimeUpPopUp(int firstTag, float fontSize) {
                                                          visible.width, visible.height);
     lumen::Sprite* board = lumen::Sprite::createWithSpriteFrameName("pop_bg_3.png");
     lumen::Label* label = lumen::Label::createWithTTF("時間切れ", FONT_FILES[2], fontSize);
-    if (!shade || !board || !label) return false;
+    if (!shade || !board || !label)
+        return InitFailure::report(__PRETTY_FUNCTION__, "shade, board, label");
 
     shade->setIgnoreAnchorPointForPosition(false);
     shade->setAnchorPoint(lumen::Vec2(0.5f, 0.5f));
@@ -315,7 +317,7 @@ bool RoomStage::canShiftRooms() {
 void RoomStage::leftTouched() {
     if (!canShiftRooms()) return;
     finishSlides();
-    playSound("SE_room_shift.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
     inputEnabled = false;
     currentRoom -= 1;
     if (currentRoom == 1) leftArrowMenu->setVisible(false);
@@ -327,7 +329,7 @@ void RoomStage::leftTouched() {
 void RoomStage::rightTouched() {
     if (!canShiftRooms()) return;
     finishSlides();
-    playSound("SE_room_shift.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_room_shift.mp3");
     inputEnabled = false;
     currentRoom += 1;
     if (currentRoom == static_cast<int>(rooms.size())) rightArrowMenu->setVisible(false);
@@ -416,13 +418,12 @@ void RoomStage::itemBoxed(ItemSprite* item, const lumen::Vec2& slot) {
     item->canTouch = true;
     if (params.marksItemMoving) item->isMovingToBox = false;
     items.push_back(item);
-    item->retain();
+    const lumen::Retained<ItemSprite> moving(item);
     item->removeFromParentAndCleanup(false);
     item->setPosition(slot);
     const int order = params.boxedItemTag >= 0 ? params.boxedItemTag : item->getLocalZOrder();
     const int tag = params.boxedItemTag >= 0 ? params.boxedItemTag : item->getTag();
     addChild(item, order, tag);
-    item->release();
     item->homePosition = slot;
 }
 
@@ -501,7 +502,7 @@ void RoomStage::showItemPopUp(bool show, ItemSprite* item) {
     }
     itemPopUpShown(show);
     setSwallowForLayer(itemPopUpShade, show);
-    if (show && params.popUpSound) playSound("SE_item_get.mp3");
+    if (show && params.popUpSound) CommonFunction::myEffectPlayWithFile("SE_item_get.mp3");
     leftArrowMenu->setEnabled(!show);
     rightArrowMenu->setEnabled(!show);
     setTopMenuEnabled(!show);
@@ -523,7 +524,7 @@ void RoomStage::closeItemTouched(lumen::RefCounted*) {
     // The close button stays pressable during the 0.16 s close; the first tap alone counts.
     if (itemPopUpClosing) return;
     itemPopUpClosing = true;
-    playSound("SE_btn.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_btn.mp3");
     // The item is taken now: a tap on another item during the close would replace popupItem.
     ItemSprite* item = popupItem;
     showItemPopUp(false, item);

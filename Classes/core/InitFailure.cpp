@@ -1,0 +1,8 @@
+#include "InitFailure.h"
+
+#include "Log.h"
+
+bool InitFailure::report(const char* where, const char* what) {
+    lumen::logMessage("%s: could not make %s", where, what);
+    return false;
+}
