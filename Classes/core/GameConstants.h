@@ -11,6 +11,8 @@ constexpr int kPanelCount = kStageCount;
 // The stage played in silence (it listens to the microphone): the music fades out on the way in
 // and back in on the way out.
 constexpr int kSilentStage = 8;
+// The first launch opens stages 1 to kFirstLaunchStages.
+constexpr int kFirstLaunchStages = 3;
 
 // Fonts by index: 0 score labels, 1 unused, 2 Japanese text, 3 Latin text, 4 stage 4's timer.
 constexpr int kFontFileCount = 5;

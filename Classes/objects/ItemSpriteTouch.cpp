@@ -1,6 +1,7 @@
 // The item's touch rules: tap to collect, drag from the item box, drop on a target.
 #include <initializer_list>
 
+#include "CommonFunction.h"
 #include "GameLayer.h"
 #include "GameScene.h"
 #include "GameStage1.h"
@@ -18,17 +19,10 @@
 #include "ItemSprite.h"
 #include "ObjectSprite.h"
 #include "PrivateUserDefault.h"
-#include "SoundManager.h"
 #include "StageManager.h"
 #include "Touch.h"
 
 namespace {
-
-void playSound(const char* file) {
-    SoundManager::getInstance()->playSound(file, false, 1.f, 0.f, 1.f);
-}
-
-int currentStage() { return StageManager::getInstance()->getCurrStage(); }
 
 bool isOneOf(int stage, std::initializer_list<int> stages) {
     for (int s : stages) {
@@ -41,7 +35,7 @@ bool isOneOf(int stage, std::initializer_list<int> stages) {
 // reparented mid-flight or a stage of another number).
 RoomStage* currentRoomStage(const ItemSprite* item) {
     auto* stage = dynamic_cast<RoomStage*>(item->getGameStage());
-    if (!stage || stage->getParams().stageNumber != currentStage()) return nullptr;
+    if (!stage || stage->getParams().stageNumber != StageManager::currentStage()) return nullptr;
     return stage;
 }
 
@@ -68,7 +62,7 @@ bool ItemSprite::onItemTouchBegan(lumen::Touch* touch, lumen::Event*) {
     const lumen::Vec2 p = touchPoint(touch);
     if (!getBoundingBox().containsPoint(p)) return false;
     if (isMovingToBox || !isVisible() || !canTouch) return false;
-    const int stageNumber = currentStage();
+    const int stageNumber = StageManager::currentStage();
     GameStage* stage = getGameStage();
     if (!stage || !stage->inputEnabled) return false;
     if (!isUncovered) {
@@ -153,7 +147,7 @@ void ItemSprite::cabinetItemTapped() {
 void ItemSprite::blockTapped(int stage) {
     blockTapCount += 1;
     if (blockTapCount == 1) {
-        playSound("SE_block.mp3");
+        CommonFunction::myEffectPlayWithFile("SE_block.mp3");
         setSpriteFrame(altFrameName);
     } else if (blockTapCount == 2 && !isInItemBox) {
         if (stage == 3) {
@@ -194,7 +188,7 @@ void ItemSprite::roomItemTapped(int) {
 // --- moved -----------------------------------------------------------------------------------
 
 void ItemSprite::onItemTouchMoved(lumen::Touch* touch, lumen::Event*) {
-    const int stage = currentStage();
+    const int stage = StageManager::currentStage();
     const lumen::Vec2 p = touchPoint(touch);
     if (isInItemBox) {
         setPosition(p);
@@ -209,7 +203,7 @@ void ItemSprite::onItemTouchMoved(lumen::Touch* touch, lumen::Event*) {
 // --- ended -----------------------------------------------------------------------------------
 
 void ItemSprite::onItemTouchEnded(lumen::Touch* touch, lumen::Event*) {
-    const int stage = currentStage();
+    const int stage = StageManager::currentStage();
     const lumen::Vec2 p = touchPoint(touch);
     if (isInItemBox) {
         endInItemBox(stage, p);
@@ -294,7 +288,7 @@ void ItemSprite::dropOnTarget(int stage, ObjectSprite* target) {
             break;
         case GItemType::Shovel:
             if (stage == 7 && stageAs<GameStage7>(this)) {
-                playSound("SE_shovel.mp3");
+                CommonFunction::myEffectPlayWithFile("SE_shovel.mp3");
                 setVisible(false);
                 removeFromStageList();
             }
@@ -354,7 +348,7 @@ void ItemSprite::dropKey(int stage, ObjectSprite* target) {
                 slideHome();
                 return;
             }
-            playSound("SE_box.mp3");
+            CommonFunction::myEffectPlayWithFile("SE_box.mp3");
             if (ObjectSprite* stand = stage9->tvStand) {
                 const bool panelInside = !PrivateUserDefault::getIsExistsPanel(9);
                 stand->setSpriteFrame(panelInside ? "ob_tvstand_3.png" : "ob_tvstand_2.png");
@@ -379,7 +373,7 @@ void ItemSprite::dropBlock(int stage) {
         slideHome();
         return;
     }
-    playSound("SE_switch.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_switch.mp3");
     stage3->arrangeFinalBlock(stage3->blockCount == 1 ? blockNumber : stage3->blockCount + 1);
     stage3->removeItemFromList(this);
 }
@@ -431,9 +425,10 @@ void ItemSprite::showStageComment(const std::string& text) {
 }
 
 void ItemSprite::useOnTarget(ObjectSprite* target) {
-    playSound("SE_key_1.mp3");
+    CommonFunction::myEffectPlayWithFile("SE_key_1.mp3");
     runAction(lumen::Sequence::create(lumen::DelayTime::create(0.5f), lumen::CallFunc::create([] {
-                                          playSound("SE_room_shift.mp3");  // keyUsedSound
+                                          CommonFunction::myEffectPlayWithFile(
+                                              "SE_room_shift.mp3");  // keyUsedSound
                                       })));
     setVisible(false);
     target->playAnimation(DogAnimType::Once, EggAnimType::Shake);

@@ -18,22 +18,23 @@ void StageUnlockRule::apply(int current, bool cleared) {
             ++clearedCount;
         }
     }
-    int lastOpened = 0;
-    switch (clearedCount) {
-        case 2:
-            lastOpened = 6;
-            break;
-        case 4:
-            lastOpened = 9;
-            break;
-        case 9:
-            lastOpened = kLastStage;
-            break;
-        default:
-            return;
-    }
+    const int lastOpened = lastOpenedAt(clearedCount);
+    if (lastOpened == 0) return;
     for (int j = 1; j <= lastOpened; ++j) {
         if (j == current || PrivateUserDefault::getIsClearStage(j) == StageState::Cleared) continue;
         PrivateUserDefault::setIsClearStage(j, StageState::Unlocked);
+    }
+}
+
+int StageUnlockRule::lastOpenedAt(int clearedCount) {
+    switch (clearedCount) {
+        case 2:
+            return 6;
+        case 4:
+            return 9;
+        case 9:
+            return kLastStage;
+        default:
+            return 0;
     }
 }

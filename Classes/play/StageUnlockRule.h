@@ -6,4 +6,6 @@
 class StageUnlockRule {
 public:
     static void apply(int currentStage, bool cleared);
+    // The last stage opened when the count of cleared stages becomes clearedCount; 0 for none.
+    static int lastOpenedAt(int clearedCount);
 };

@@ -2,22 +2,10 @@
 
 #include <algorithm>
 
+#include "GameConstants.h"
 #include "PrivateUserDefault.h"
 #include "SettingsBatch.h"
-
-namespace {
-
-constexpr int kLastStage = 10;
-constexpr int kFirstLaunchStages = 3;
-
-// A count of cleared stages and the last stage the unlock rule opens when it is reached.
-struct Opening {
-    int cleared;
-    int lastOpened;
-};
-constexpr Opening kOpenings[] = {{2, 6}, {4, 9}, {9, kLastStage}};
-
-}  // namespace
+#include "StageUnlockRule.h"
 
 int StoredProgressRepair::lastOpenedStage() {
     int cleared = 0;
@@ -25,9 +13,9 @@ int StoredProgressRepair::lastOpenedStage() {
         if (PrivateUserDefault::getIsClearStage(stage) == StageState::Cleared) ++cleared;
     }
     int last = PrivateUserDefault::getValue("Quendrel_FirstTime", 0) != 0 ? kFirstLaunchStages : 0;
-    for (const Opening& opening : kOpenings) {
-        if (cleared >= opening.cleared) last = std::max(last, opening.lastOpened);
-    }
+    // Every count on the way to the stored one has opened its stages.
+    for (int count = 1; count <= cleared; ++count)
+        last = std::max(last, StageUnlockRule::lastOpenedAt(count));
     return last;
 }
 

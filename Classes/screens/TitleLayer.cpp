@@ -81,7 +81,7 @@ bool TitleLayer::init() {
 void TitleLayer::storeFirstLaunch() {
     const lumen::SettingsBatch oneWrite;
     PrivateUserDefault::setValue("Quendrel_FirstTime", 1);
-    for (int stage = 1; stage <= 3; ++stage) {
+    for (int stage = 1; stage <= kFirstLaunchStages; ++stage) {
         if (PrivateUserDefault::getIsClearStage(stage) < StageState::Unlocked) {
             PrivateUserDefault::setIsClearStage(stage, StageState::Unlocked);
         }
