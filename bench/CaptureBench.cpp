@@ -2,13 +2,13 @@
 // and painted and written as a PNG.
 #include <benchmark/benchmark.h>
 
-#include "GameMode.h"
-#include "GameScene.h"
 #include "Harness.h"
 #include "Lumen.h"
-#include "PrivateUserDefault.h"
 #include "RasterPainter.h"
-#include "StageManager.h"
+#include "core/PrivateUserDefault.h"
+#include "core/StageManager.h"
+#include "play/GameMode.h"
+#include "play/GameScene.h"
 
 namespace {
 

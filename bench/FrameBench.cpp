@@ -2,12 +2,12 @@
 // through many swallowing listeners (stage 5 shows 500 decoy keys), and many running actions.
 #include <benchmark/benchmark.h>
 
-#include "GameMode.h"
-#include "GameScene.h"
 #include "Harness.h"
 #include "Lumen.h"
-#include "PrivateUserDefault.h"
-#include "StageManager.h"
+#include "core/PrivateUserDefault.h"
+#include "core/StageManager.h"
+#include "play/GameMode.h"
+#include "play/GameScene.h"
 
 namespace {
 

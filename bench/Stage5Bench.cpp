@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "GameLayer.h"
-#include "GameMode.h"
-#include "GameScene.h"
-#include "GameStage5.h"
 #include "Harness.h"
-#include "ItemSprite.h"
 #include "Lumen.h"
 #include "PhoneFrameReporter.h"
-#include "PrivateUserDefault.h"
-#include "StageManager.h"
+#include "core/PrivateUserDefault.h"
+#include "core/StageManager.h"
+#include "objects/ItemSprite.h"
+#include "play/GameLayer.h"
+#include "play/GameMode.h"
+#include "play/GameScene.h"
+#include "stages/GameStage5.h"
 
 namespace {
 

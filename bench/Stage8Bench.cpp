@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "GameLayer.h"
-#include "GameMode.h"
-#include "GameScene.h"
-#include "GameStage8.h"
 #include "Harness.h"
 #include "Lumen.h"
-#include "NativeInterface.h"
 #include "PhoneFrameReporter.h"
-#include "PrivateUserDefault.h"
 #include "ScriptRunner.h"
-#include "StageManager.h"
+#include "core/PrivateUserDefault.h"
+#include "core/StageManager.h"
+#include "platform/NativeInterface.h"
+#include "play/GameLayer.h"
+#include "play/GameMode.h"
+#include "play/GameScene.h"
+#include "stages/GameStage8.h"
 
 namespace {
 

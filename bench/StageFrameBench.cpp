@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "GameMode.h"
-#include "GameScene.h"
 #include "Harness.h"
 #include "Lumen.h"
 #include "PhoneFrameReporter.h"
-#include "PrivateUserDefault.h"
 #include "ScriptRunner.h"
-#include "StageManager.h"
+#include "core/PrivateUserDefault.h"
+#include "core/StageManager.h"
+#include "play/GameMode.h"
+#include "play/GameScene.h"
 
 namespace {
 

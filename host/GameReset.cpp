@@ -1,9 +1,9 @@
 #include "GameReset.h"
 
-#include "GameViewHelper.h"
-#include "SoundManager.h"
-#include "StageManager.h"
-#include "WindowSizeRecord.h"
+#include "core/GameViewHelper.h"
+#include "core/SoundManager.h"
+#include "core/StageManager.h"
+#include "platform/WindowSizeRecord.h"
 
 namespace host {
 

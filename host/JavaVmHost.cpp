@@ -8,7 +8,7 @@
 
 #include "JniSupport.h"
 #include "Log.h"
-#include "NativeCallbacks.h"
+#include "platform/NativeCallbacks.h"
 
 namespace host {
 

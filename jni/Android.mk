@@ -11,8 +11,7 @@ LOCAL_SRC_FILES := $(wildcard $(LOCAL_PATH)/*.cpp) \
                    $(foreach dir,$(GAME_DIRS),$(wildcard $(LOCAL_PATH)/../Classes/$(dir)/*.cpp))
 LOCAL_SRC_FILES := $(LOCAL_SRC_FILES:$(LOCAL_PATH)/%=%)
 
-LOCAL_C_INCLUDES := $(LOCAL_PATH)/../Classes \
-                    $(foreach dir,$(GAME_DIRS),$(LOCAL_PATH)/../Classes/$(dir))
+LOCAL_C_INCLUDES := $(LOCAL_PATH)/../Classes
 
 LOCAL_CPPFLAGS := -std=c++17 -fno-exceptions -Wall -Wextra
 LOCAL_LDLIBS := -llog

@@ -1,5 +1,5 @@
 // Start hook: the platform calls it once its renderer and view exist, before the launch.
-#include "GameApplication.h"
+#include "core/GameApplication.h"
 
 namespace lumen {
 

@@ -1,8 +1,8 @@
-#include "AnimateCreator.h"
+#include "core/AnimateCreator.h"
 
 #include "Log.h"
 #include "SpriteFrameCache.h"
-#include "StringFormat.h"
+#include "Utils/StringFormat.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "CommonFunction.h"
+#include "core/CommonFunction.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "AnimateCreator.h"
 #include "AudioEngine.h"
-#include "GameViewHelper.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "MenuItem.h"
 #include "Node.h"
-#include "SoundManager.h"
 #include "SpriteFrameCache.h"
 #include "SystemSeam.h"
+#include "core/AnimateCreator.h"
+#include "core/GameViewHelper.h"
+#include "core/SoundManager.h"
 
 int CommonFunction::myEffectPlayWithFile(const char* file) {
     return myEffectPlayWithFile(file, false);

@@ -56,7 +56,7 @@ public:
     static float getAngle(lumen::Vec2 from, lumen::Vec2 to);
 };
 
-#include "RandomHelper.h"
+#include "Utils/RandomHelper.h"
 
 template <class T>
 void CommonFunction::randomizedArray(std::vector<T>& values) {

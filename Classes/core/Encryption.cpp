@@ -1,4 +1,4 @@
-#include "Encryption.h"
+#include "core/Encryption.h"
 
 std::string Encryption::xorCalc(int key, const char* text) {
     std::string result;

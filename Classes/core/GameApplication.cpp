@@ -1,4 +1,4 @@
-#include "GameApplication.h"
+#include "core/GameApplication.h"
 
 #include <string>
 #include <vector>
@@ -7,12 +7,12 @@
 #include "Director.h"
 #include "FileUtils.h"
 #include "Log.h"
-#include "NativeInterface.h"
-#include "SoundManager.h"
 #include "SpriteFrameCache.h"
-#include "TitleLayer.h"
 #include "View.h"
-#include "WindowSizeRecord.h"
+#include "core/SoundManager.h"
+#include "platform/NativeInterface.h"
+#include "platform/WindowSizeRecord.h"
+#include "screens/TitleLayer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GameConstants.h"
+#include "core/GameConstants.h"
 
 const std::string FONT_FILES[kFontFileCount] = {
     "Basic.ttf",

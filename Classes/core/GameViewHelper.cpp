@@ -1,4 +1,4 @@
-#include "GameViewHelper.h"
+#include "core/GameViewHelper.h"
 
 #include "Director.h"
 #include "Label.h"

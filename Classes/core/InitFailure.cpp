@@ -1,4 +1,4 @@
-#include "InitFailure.h"
+#include "core/InitFailure.h"
 
 #include "Log.h"
 

@@ -1,10 +1,10 @@
-#include "MenuItemSpriteFrame.h"
+#include "core/MenuItemSpriteFrame.h"
 
-#include "InitFailure.h"
 #include "IntervalActions.h"
 #include "Log.h"
 #include "Sprite.h"
 #include "SpriteFrameCache.h"
+#include "core/InitFailure.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "MeterSprite.h"
+#include "core/MeterSprite.h"
 
 #include <algorithm>
 
-#include "InitFailure.h"
 #include "ProgressBar.h"
+#include "core/InitFailure.h"
 
 MeterSprite* MeterSprite::create(const char* frameName, const char* barName) {
     auto* meter = new MeterSprite();

@@ -1,4 +1,4 @@
-#include "ModalLayer.h"
+#include "core/ModalLayer.h"
 
 #include "Director.h"
 #include "EventHub.h"

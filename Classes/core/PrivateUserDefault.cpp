@@ -1,9 +1,9 @@
-#include "PrivateUserDefault.h"
+#include "core/PrivateUserDefault.h"
 
 #include <cstdint>
 
-#include "StringFormat.h"
 #include "UserSettings.h"
+#include "Utils/StringFormat.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ShaderFunction.h"
+#include "core/ShaderFunction.h"
 
 #include "ShaderProgram.h"
 #include "Sprite.h"

@@ -1,4 +1,4 @@
-#include "SoundManager.h"
+#include "core/SoundManager.h"
 
 #include "AudioEngine.h"
 #include "UserSettings.h"

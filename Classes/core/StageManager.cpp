@@ -1,4 +1,4 @@
-#include "StageManager.h"
+#include "core/StageManager.h"
 
 namespace {
 StageManager* instance = nullptr;

@@ -1,8 +1,8 @@
-#include "ExplosionSprite.h"
+#include "objects/ExplosionSprite.h"
 
-#include "AnimateCreator.h"
-#include "InitFailure.h"
 #include "IntervalActions.h"
+#include "core/AnimateCreator.h"
+#include "core/InitFailure.h"
 
 ExplosionSprite::~ExplosionSprite() = default;
 

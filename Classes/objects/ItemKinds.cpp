@@ -1,4 +1,4 @@
-#include "ItemKinds.h"
+#include "objects/ItemKinds.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ItemSprite.h"
+#include "objects/ItemSprite.h"
 
 // The frames of an item kind; a panel's names are formats filled with the stage number.
 struct ItemKind {

@@ -1,4 +1,4 @@
-#include "ItemSprite.h"
+#include "objects/ItemSprite.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,12 +7,12 @@
 #include "EaseActions.h"
 #include "EventHub.h"
 #include "EventListener.h"
-#include "GameLayer.h"
-#include "GameStage.h"
-#include "GameViewHelper.h"
 #include "IntervalActions.h"
-#include "ItemKinds.h"
-#include "StageManager.h"
+#include "core/GameViewHelper.h"
+#include "core/StageManager.h"
+#include "objects/ItemKinds.h"
+#include "play/GameLayer.h"
+#include "play/GameStage.h"
 
 namespace {
 

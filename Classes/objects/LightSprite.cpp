@@ -1,6 +1,6 @@
-#include "LightSprite.h"
+#include "objects/LightSprite.h"
 
-#include "GameConstants.h"
+#include "core/GameConstants.h"
 
 LightSprite::~LightSprite() = default;
 

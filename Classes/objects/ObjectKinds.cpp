@@ -1,4 +1,4 @@
-#include "ObjectKinds.h"
+#include "objects/ObjectKinds.h"
 
 namespace {
 

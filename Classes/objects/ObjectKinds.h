@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "ObjectSprite.h"
+#include "objects/ObjectSprite.h"
 
 // How a kind takes the screen's scale factor.
 enum class KindScale {

@@ -1,16 +1,16 @@
 #pragma once
 // Shared by the rule files of ObjectSprite: the touch context and the owning stage by class.
-#include "GameStage1.h"
-#include "GameStage10.h"
-#include "GameStage2.h"
-#include "GameStage3.h"
-#include "GameStage4.h"
-#include "GameStage5.h"
-#include "GameStage6.h"
-#include "GameStage7.h"
-#include "GameStage8.h"
-#include "GameStage9.h"
-#include "ObjectSprite.h"
+#include "objects/ObjectSprite.h"
+#include "stages/GameStage1.h"
+#include "stages/GameStage10.h"
+#include "stages/GameStage2.h"
+#include "stages/GameStage3.h"
+#include "stages/GameStage4.h"
+#include "stages/GameStage5.h"
+#include "stages/GameStage6.h"
+#include "stages/GameStage7.h"
+#include "stages/GameStage8.h"
+#include "stages/GameStage9.h"
 
 struct ObjectSprite::TouchContext {
     lumen::Vec2 point;  // in the parent's space

@@ -1,21 +1,21 @@
-#include "ObjectSprite.h"
+#include "objects/ObjectSprite.h"
 
 #include <algorithm>
 
 #include "Director.h"
 #include "EventHub.h"
 #include "EventListener.h"
-#include "GameConstants.h"
-#include "GameLayer.h"
-#include "GameScene.h"
-#include "GameStage.h"
-#include "GameViewHelper.h"
-#include "InitFailure.h"
-#include "ItemSprite.h"
 #include "Menu.h"
-#include "MenuItemSpriteFrame.h"
-#include "ObjectKinds.h"
-#include "StageManager.h"
+#include "core/GameConstants.h"
+#include "core/GameViewHelper.h"
+#include "core/InitFailure.h"
+#include "core/MenuItemSpriteFrame.h"
+#include "core/StageManager.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectKinds.h"
+#include "play/GameLayer.h"
+#include "play/GameScene.h"
+#include "play/GameStage.h"
 
 namespace {
 

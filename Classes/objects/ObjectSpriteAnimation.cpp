@@ -1,14 +1,14 @@
 // Object animations and the clear endings of the exit doors.
-#include "AnimateCreator.h"
-#include "CommonFunction.h"
-#include "GameLayer.h"
-#include "GameScene.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
-#include "NativeInterface.h"
-#include "ObjectRules.h"
-#include "StageManager.h"
 #include "Types.h"
+#include "core/AnimateCreator.h"
+#include "core/CommonFunction.h"
+#include "core/StageManager.h"
+#include "objects/ObjectRules.h"
+#include "platform/NativeInterface.h"
+#include "play/GameLayer.h"
+#include "play/GameScene.h"
 
 namespace {
 

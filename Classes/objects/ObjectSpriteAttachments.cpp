@@ -1,18 +1,18 @@
 // Items hung on objects, the stage-3 room reset, lottery-stick colours and the operations of
 // kinds that no stage creates.
 #include "Action.h"
-#include "AnimateCreator.h"
-#include "CommonFunction.h"
 #include "Director.h"
 #include "EaseActions.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
-#include "ItemSprite.h"
-#include "ObjectRules.h"
 #include "Retained.h"
 #include "Sprite.h"
-#include "StageManager.h"
 #include "Types.h"
+#include "core/AnimateCreator.h"
+#include "core/CommonFunction.h"
+#include "core/StageManager.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectRules.h"
 
 namespace {
 

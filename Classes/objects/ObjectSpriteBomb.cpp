@@ -2,13 +2,13 @@
 // arrow, which the drag stretches and turns like a slingshot, and the release flings the bomb.
 #include <cmath>
 
-#include "CommonFunction.h"
 #include "Director.h"
 #include "EaseActions.h"
-#include "GameScene.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
-#include "ObjectRules.h"
+#include "core/CommonFunction.h"
+#include "objects/ObjectRules.h"
+#include "play/GameScene.h"
 
 using objectrules::stageAs;
 

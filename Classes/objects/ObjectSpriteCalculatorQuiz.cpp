@@ -1,9 +1,9 @@
 // Stage 4's quiz: the question board's random formulas and the calculator's keys.
 #include <string>
 
-#include "CommonFunction.h"
-#include "ObjectRules.h"
-#include "RandomHelper.h"
+#include "Utils/RandomHelper.h"
+#include "core/CommonFunction.h"
+#include "objects/ObjectRules.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Objects that hide things: the book's cover, the boxes, the plant, the cabinet's covers, the
 // radio, the TV stand and the TV.
-#include "AnimateCreator.h"
-#include "CommonFunction.h"
-#include "GameScene.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
-#include "ItemSprite.h"
-#include "ObjectRules.h"
-#include "PrivateUserDefault.h"
 #include "Sprite.h"
 #include "Types.h"
+#include "core/AnimateCreator.h"
+#include "core/CommonFunction.h"
+#include "core/PrivateUserDefault.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectRules.h"
+#include "play/GameScene.h"
 
 using objectrules::stageAs;
 

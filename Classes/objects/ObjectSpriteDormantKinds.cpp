@@ -2,12 +2,12 @@
 // the block panel, the dog, the doghouse, the hole, the cat food and the cat.
 #include <cmath>
 
-#include "CommonFunction.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
-#include "ItemSprite.h"
-#include "ObjectRules.h"
 #include "Types.h"
+#include "core/CommonFunction.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectRules.h"
 
 using objectrules::stageAs;
 

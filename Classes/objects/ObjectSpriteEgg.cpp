@@ -2,11 +2,11 @@
 // short taps crack it, and the rooster hands over the key once it has walked in.
 #include <array>
 
-#include "CommonFunction.h"
-#include "GameScene.h"
-#include "ItemSprite.h"
-#include "NativeInterface.h"
-#include "ObjectRules.h"
+#include "core/CommonFunction.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectRules.h"
+#include "platform/NativeInterface.h"
+#include "play/GameScene.h"
 
 using objectrules::stageAs;
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "CommonFunction.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
-#include "ItemSprite.h"
-#include "ObjectRules.h"
+#include "core/CommonFunction.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectRules.h"
 
 using objectrules::stageAs;
 

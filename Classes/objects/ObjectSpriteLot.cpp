@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "CommonFunction.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
-#include "ObjectRules.h"
+#include "core/CommonFunction.h"
+#include "objects/ObjectRules.h"
 
 using objectrules::stageAs;
 

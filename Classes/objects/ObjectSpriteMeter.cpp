@@ -1,10 +1,10 @@
 // The meter of stage 6: three knobs, one a column, that snap into the rows of a 3 x 3 grid.
 // A knob's value is 3 minus its row, rows counted from the bottom.
-#include "CommonFunction.h"
 #include "Director.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
-#include "ObjectRules.h"
+#include "core/CommonFunction.h"
+#include "objects/ObjectRules.h"
 
 namespace {
 

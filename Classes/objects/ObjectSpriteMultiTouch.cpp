@@ -1,11 +1,11 @@
 // The all-at-once listener: doors opened by pinching, step by step, and switches and the rope
 // card pressed by any finger.
-#include "CommonFunction.h"
 #include "Director.h"
-#include "GameScene.h"
-#include "ObjectRules.h"
-#include "RoomStage.h"
 #include "Touch.h"
+#include "core/CommonFunction.h"
+#include "objects/ObjectRules.h"
+#include "play/GameScene.h"
+#include "stages/RoomStage.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The raccoon dog of stage 7: its first three taps shorten the fuse like any other; by the
 // third it shows whether it hides the panel, and the fourth hands the panel over.
-#include "CommonFunction.h"
-#include "GameScene.h"
-#include "ObjectRules.h"
-#include "PrivateUserDefault.h"
+#include "core/CommonFunction.h"
+#include "core/PrivateUserDefault.h"
+#include "objects/ObjectRules.h"
+#include "play/GameScene.h"
 
 using objectrules::stageAs;
 

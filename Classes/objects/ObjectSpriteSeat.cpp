@@ -1,7 +1,7 @@
 // The seats of stage 6: the stage makes one active by the monkeys' pose; it opens on a tap and
 // either holds the panel (shown at the second tap) or an advertisement.
-#include "CommonFunction.h"
-#include "ObjectRules.h"
+#include "core/CommonFunction.h"
+#include "objects/ObjectRules.h"
 
 using objectrules::stageAs;
 

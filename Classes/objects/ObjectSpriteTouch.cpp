@@ -2,17 +2,17 @@
 #include <cstdio>
 #include <ctime>
 
-#include "CommonFunction.h"
 #include "Event.h"
-#include "GameLayer.h"
-#include "GameScene.h"
 #include "IntervalActions.h"
-#include "ObjectRules.h"
-#include "RoomStage.h"
-#include "StageManager.h"
 #include "SystemSeam.h"
 #include "Touch.h"
 #include "Types.h"
+#include "core/CommonFunction.h"
+#include "core/StageManager.h"
+#include "objects/ObjectRules.h"
+#include "play/GameLayer.h"
+#include "play/GameScene.h"
+#include "stages/RoomStage.h"
 
 using objectrules::roomStage;
 using objectrules::stageAs;

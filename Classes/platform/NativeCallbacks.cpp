@@ -1,4 +1,4 @@
-#include "NativeCallbacks.h"
+#include "platform/NativeCallbacks.h"
 
 #include <functional>
 #include <string>
@@ -8,9 +8,9 @@
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "Log.h"
-#include "NativeInterface.h"
 #include "Scene.h"
-#include "WindowSizeRecord.h"
+#include "platform/NativeInterface.h"
+#include "platform/WindowSizeRecord.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "NativeInterface.h"
+#include "platform/NativeInterface.h"
 
 #include <jni.h>
 
@@ -8,7 +8,7 @@
 
 #include "JniSupport.h"
 #include "Trace.h"
-#include "WindowSizeRecord.h"
+#include "platform/WindowSizeRecord.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "WindowSizeRecord.h"
+#include "platform/WindowSizeRecord.h"
 
 std::atomic<float> WindowSizeRecord::width_{0.f};
 std::atomic<float> WindowSizeRecord::height_{0.f};

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "Node.h"
-#include "TouchDelegate.h"
 #include "Types.h"
+#include "play/TouchDelegate.h"
 
 class GameScene;
 class GameStage;

@@ -4,14 +4,14 @@
 
 #include "ColorLayer.h"
 #include "Event.h"
-#include "GameMode.h"
 #include "Label.h"
 #include "Menu.h"
 #include "Node.h"
-#include "PauseDelegate.h"
 #include "RefCounted.h"
 #include "Scene.h"
 #include "Sprite.h"
+#include "play/GameMode.h"
+#include "play/PauseDelegate.h"
 
 class GameLayer;
 class InputLayer;

@@ -1,9 +1,9 @@
-#include "GameStage.h"
+#include "play/GameStage.h"
 
-#include "GameLayer.h"
-#include "PrivateUserDefault.h"
-#include "StageManager.h"
-#include "TouchBarrier.h"
+#include "core/PrivateUserDefault.h"
+#include "core/StageManager.h"
+#include "play/GameLayer.h"
+#include "play/TouchBarrier.h"
 
 GameStage::GameStage() { isConstructed = true; }
 

@@ -1,23 +1,23 @@
-#include "HelpLayer.h"
+#include "play/HelpLayer.h"
 
 #include <algorithm>
 #include <string>
 
 #include "ColorLayer.h"
-#include "CommonFunction.h"
 #include "Director.h"
-#include "GameViewHelper.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "Menu.h"
 #include "MenuItem.h"
-#include "MenuItemSpriteFrame.h"
-#include "NativeInterface.h"
 #include "Node.h"
 #include "RefCounted.h"
 #include "Sprite.h"
-#include "StageManager.h"
 #include "Types.h"
+#include "core/CommonFunction.h"
+#include "core/GameViewHelper.h"
+#include "core/MenuItemSpriteFrame.h"
+#include "core/StageManager.h"
+#include "platform/NativeInterface.h"
 
 using lumen::Director;
 using lumen::Vec2;

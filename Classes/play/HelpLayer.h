@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "Menu.h"
-#include "ModalLayer.h"
 #include "RefCounted.h"
 #include "Retained.h"
 #include "Sprite.h"
+#include "core/ModalLayer.h"
 
 // The help sheet: a veil, a panel with the help picture and a close button. It pauses the
 // director while shown and swallows every touch beneath it.

@@ -1,14 +1,14 @@
-#include "HintRules.h"
+#include "play/HintRules.h"
 
-#include "GameConstants.h"
 #include "Label.h"
 #include "Menu.h"
-#include "MenuItemSpriteFrame.h"
 #include "MessageBox.h"
-#include "NativeInterface.h"
-#include "SoundManager.h"
 #include "Sprite.h"
-#include "StageManager.h"
+#include "core/GameConstants.h"
+#include "core/MenuItemSpriteFrame.h"
+#include "core/SoundManager.h"
+#include "core/StageManager.h"
+#include "platform/NativeInterface.h"
 
 namespace {
 

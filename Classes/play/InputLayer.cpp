@@ -1,4 +1,4 @@
-#include "InputLayer.h"
+#include "play/InputLayer.h"
 
 #include <algorithm>
 #include <map>
@@ -7,16 +7,16 @@
 #include "Event.h"
 #include "EventHub.h"
 #include "EventListener.h"
-#include "GameScene.h"
-#include "InitFailure.h"
 #include "Layer.h"
 #include "Log.h"
 #include "Node.h"
 #include "RefCounted.h"
 #include "Retained.h"
 #include "Touch.h"
-#include "TouchDelegate.h"
 #include "Types.h"
+#include "core/InitFailure.h"
+#include "play/GameScene.h"
+#include "play/TouchDelegate.h"
 
 using lumen::Vec2;
 

@@ -1,26 +1,26 @@
-#include "PauseLayer.h"
+#include "play/PauseLayer.h"
 
 #include <algorithm>
 
 #include "ColorLayer.h"
 #include "Director.h"
-#include "GameViewHelper.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "Layer.h"
 #include "Menu.h"
 #include "MenuItem.h"
-#include "MenuItemSpriteFrame.h"
-#include "MeterSprite.h"
-#include "NativeInterface.h"
 #include "Node.h"
-#include "PauseDelegate.h"
-#include "RandomHelper.h"
 #include "RefCounted.h"
-#include "SoundManager.h"
 #include "Sprite.h"
 #include "SpriteFrameCache.h"
 #include "Types.h"
+#include "Utils/RandomHelper.h"
+#include "core/GameViewHelper.h"
+#include "core/MenuItemSpriteFrame.h"
+#include "core/MeterSprite.h"
+#include "core/SoundManager.h"
+#include "platform/NativeInterface.h"
+#include "play/PauseDelegate.h"
 
 using lumen::Director;
 using lumen::Vec2;

@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "Menu.h"
-#include "ModalLayer.h"
 #include "RefCounted.h"
+#include "core/ModalLayer.h"
 
 class MeterSprite;
 class PauseDelegate;

@@ -1,11 +1,11 @@
-#include "ShareChain.h"
+#include "play/ShareChain.h"
 
 #include <cstdio>
 
-#include "NativeInterface.h"
 #include "Node.h"
 #include "Retained.h"
 #include "ScreenCapture.h"
+#include "platform/NativeInterface.h"
 
 void ShareChain::capture(lumen::Node* owner,
                          const std::function<void(bool succeeded, const std::string& path)>& done) {

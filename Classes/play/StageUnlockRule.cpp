@@ -1,8 +1,8 @@
-#include "StageUnlockRule.h"
+#include "play/StageUnlockRule.h"
 
-#include "GameConstants.h"
-#include "PrivateUserDefault.h"
 #include "SettingsBatch.h"
+#include "core/GameConstants.h"
+#include "core/PrivateUserDefault.h"
 
 void StageUnlockRule::apply(int current, bool cleared) {
     if (current > kLastStage) return;

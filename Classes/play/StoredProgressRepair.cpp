@@ -1,11 +1,11 @@
-#include "StoredProgressRepair.h"
+#include "play/StoredProgressRepair.h"
 
 #include <algorithm>
 
-#include "GameConstants.h"
-#include "PrivateUserDefault.h"
 #include "SettingsBatch.h"
-#include "StageUnlockRule.h"
+#include "core/GameConstants.h"
+#include "core/PrivateUserDefault.h"
+#include "play/StageUnlockRule.h"
 
 int StoredProgressRepair::lastOpenedStage() {
     int cleared = 0;

@@ -1,4 +1,4 @@
-#include "TouchBarrier.h"
+#include "play/TouchBarrier.h"
 
 #include "ColorLayer.h"
 #include "Director.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "InputLayer.h"
+#include "play/InputLayer.h"
 
 // Receives the input layer's touch reports; every report is optional.
 class TouchDelegate {

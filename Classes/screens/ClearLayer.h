@@ -5,13 +5,13 @@
 
 #include "ColorLayer.h"
 #include "Event.h"
-#include "GameMode.h"
 #include "Label.h"
 #include "Node.h"
 #include "RefCounted.h"
 #include "Scene.h"
 #include "Sprite.h"
 #include "Types.h"
+#include "play/GameMode.h"
 
 class MenuItemSpriteFrame;
 

@@ -1,16 +1,16 @@
 // The ending over the result screen of a stage-10 clear.
 #include "Action.h"
-#include "AnimateCreator.h"
-#include "ClearLayer.h"
 #include "ColorLayer.h"
-#include "GameConstants.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "Label.h"
-#include "NativeInterface.h"
 #include "Node.h"
 #include "Sprite.h"
 #include "Types.h"
+#include "core/AnimateCreator.h"
+#include "core/GameConstants.h"
+#include "platform/NativeInterface.h"
+#include "screens/ClearLayer.h"
 
 using lumen::Vec2;
 

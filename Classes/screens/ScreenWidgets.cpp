@@ -1,16 +1,16 @@
-#include "ScreenWidgets.h"
+#include "screens/ScreenWidgets.h"
 
 #include <algorithm>
 
-#include "GameViewHelper.h"
 #include "IntervalActions.h"
 #include "Log.h"
 #include "MenuItem.h"
-#include "MenuItemSpriteFrame.h"
-#include "NativeInterface.h"
 #include "Node.h"
-#include "SoundManager.h"
 #include "Types.h"
+#include "core/GameViewHelper.h"
+#include "core/MenuItemSpriteFrame.h"
+#include "core/SoundManager.h"
+#include "platform/NativeInterface.h"
 
 const lumen::Color3B ScreenWidgets::kGrey(166, 166, 166);
 

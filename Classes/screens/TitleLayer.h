@@ -3,13 +3,13 @@
 
 #include "ColorLayer.h"
 #include "Event.h"
-#include "GameMode.h"
 #include "Label.h"
 #include "Menu.h"
 #include "MenuItem.h"
 #include "RefCounted.h"
 #include "Scene.h"
 #include "Types.h"
+#include "play/GameMode.h"
 
 // The title screen (a scene): the door to stage select, the previous version's page, the
 // tenth panel once the nine are held, and the first-launch intro.

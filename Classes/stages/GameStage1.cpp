@@ -1,11 +1,11 @@
-#include "GameStage1.h"
+#include "stages/GameStage1.h"
 
 #include "Director.h"
-#include "InitFailure.h"
-#include "ItemSprite.h"
 #include "MenuItem.h"
-#include "ObjectSprite.h"
 #include "Sprite.h"
+#include "core/InitFailure.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectSprite.h"
 
 namespace {
 

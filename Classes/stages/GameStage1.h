@@ -1,6 +1,6 @@
 #pragma once
 // Three rooms: the sliding door, the book over the panel, three boxes (one holds a decoy key).
-#include "RoomStage.h"
+#include "stages/RoomStage.h"
 
 namespace lumen {
 class RefCounted;

@@ -1,21 +1,21 @@
-#include "GameStage10.h"
+#include "stages/GameStage10.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "CommonFunction.h"
 #include "Director.h"
-#include "GameConstants.h"
-#include "GameLayer.h"
-#include "GameScene.h"
-#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
 #include "Menu.h"
-#include "MenuItemSpriteFrame.h"
-#include "ObjectSprite.h"
-#include "PrivateUserDefault.h"
 #include "Sprite.h"
+#include "core/CommonFunction.h"
+#include "core/GameConstants.h"
+#include "core/InitFailure.h"
+#include "core/MenuItemSpriteFrame.h"
+#include "core/PrivateUserDefault.h"
+#include "objects/ObjectSprite.h"
+#include "play/GameLayer.h"
+#include "play/GameScene.h"
 
 namespace {
 

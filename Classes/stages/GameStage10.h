@@ -3,7 +3,7 @@
 // the switch that reorders them and ends the play.
 #include <array>
 
-#include "RoomStage.h"
+#include "stages/RoomStage.h"
 
 namespace lumen {
 class RefCounted;

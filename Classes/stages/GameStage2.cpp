@@ -1,25 +1,25 @@
-#include "GameStage2.h"
+#include "stages/GameStage2.h"
 
 #include <utility>
 
-#include "CommonFunction.h"
 #include "Device.h"
 #include "Director.h"
 #include "EaseActions.h"
 #include "Event.h"
 #include "EventHub.h"
 #include "EventListener.h"
-#include "GameConstants.h"
-#include "GameLayer.h"
-#include "GameScene.h"
-#include "InitFailure.h"
 #include "IntervalActions.h"
-#include "ItemSprite.h"
 #include "Label.h"
 #include "Log.h"
-#include "ObjectSprite.h"
-#include "PrivateUserDefault.h"
-#include "StringFormat.h"
+#include "Utils/StringFormat.h"
+#include "core/CommonFunction.h"
+#include "core/GameConstants.h"
+#include "core/InitFailure.h"
+#include "core/PrivateUserDefault.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectSprite.h"
+#include "play/GameLayer.h"
+#include "play/GameScene.h"
 
 namespace {
 

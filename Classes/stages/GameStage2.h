@@ -5,7 +5,7 @@
 
 #include "EventListener.h"
 #include "Retained.h"
-#include "RoomStage.h"
+#include "stages/RoomStage.h"
 
 namespace lumen {
 class Event;

@@ -1,17 +1,17 @@
-#include "GameStage3.h"
+#include "stages/GameStage3.h"
 
-#include "CommonFunction.h"
 #include "Director.h"
-#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
-#include "ItemSprite.h"
-#include "NativeInterface.h"
-#include "ObjectSprite.h"
-#include "PrivateUserDefault.h"
-#include "SoundManager.h"
 #include "Sprite.h"
-#include "StageManager.h"
+#include "core/CommonFunction.h"
+#include "core/InitFailure.h"
+#include "core/PrivateUserDefault.h"
+#include "core/SoundManager.h"
+#include "core/StageManager.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectSprite.h"
+#include "platform/NativeInterface.h"
 
 namespace {
 

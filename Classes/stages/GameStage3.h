@@ -3,7 +3,7 @@
 // room also frames the native rectangle advertisement.
 #include <array>
 
-#include "RoomStage.h"
+#include "stages/RoomStage.h"
 
 class GameStage3 : public RoomStage {
 public:

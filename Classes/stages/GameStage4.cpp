@@ -1,4 +1,4 @@
-#include "GameStage4.h"
+#include "stages/GameStage4.h"
 
 #include <cstdio>
 
@@ -6,16 +6,16 @@
 #include "Director.h"
 #include "EventHub.h"
 #include "EventListener.h"
-#include "GameConstants.h"
-#include "GameLayer.h"
-#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
-#include "ItemSprite.h"
 #include "Label.h"
-#include "ObjectSprite.h"
-#include "PrivateUserDefault.h"
 #include "Sprite.h"
+#include "core/GameConstants.h"
+#include "core/InitFailure.h"
+#include "core/PrivateUserDefault.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectSprite.h"
+#include "play/GameLayer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One room: a countdown, the calculation board and the calculator over the panel; the door
 // is already open.
-#include "RoomStage.h"
+#include "stages/RoomStage.h"
 
 namespace lumen {
 class Label;

@@ -1,18 +1,18 @@
-#include "GameStage5.h"
+#include "stages/GameStage5.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "CommonFunction.h"
 #include "EaseActions.h"
-#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
-#include "ItemSprite.h"
-#include "NativeInterface.h"
-#include "ObjectSprite.h"
-#include "PrivateUserDefault.h"
-#include "RandomHelper.h"
+#include "Utils/RandomHelper.h"
+#include "core/CommonFunction.h"
+#include "core/InitFailure.h"
+#include "core/PrivateUserDefault.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectSprite.h"
+#include "platform/NativeInterface.h"
 
 namespace {
 

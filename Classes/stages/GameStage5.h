@@ -2,7 +2,7 @@
 // One room: the real key must be dragged into the item box before 500 decoys rain down.
 #include <vector>
 
-#include "RoomStage.h"
+#include "stages/RoomStage.h"
 
 class GameStage5 : public RoomStage {
 public:

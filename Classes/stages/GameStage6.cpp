@@ -1,20 +1,20 @@
-#include "GameStage6.h"
+#include "stages/GameStage6.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "CommonFunction.h"
 #include "Director.h"
 #include "EventHub.h"
 #include "EventListener.h"
-#include "InitFailure.h"
-#include "ItemSprite.h"
-#include "NativeInterface.h"
-#include "ObjectSprite.h"
-#include "PrivateUserDefault.h"
 #include "Sprite.h"
+#include "core/CommonFunction.h"
+#include "core/InitFailure.h"
+#include "core/PrivateUserDefault.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectSprite.h"
+#include "platform/NativeInterface.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // meter's knobs pose the monkeys, and the pose decides which seat opens.
 #include <array>
 
-#include "RoomStage.h"
+#include "stages/RoomStage.h"
 
 class GameStage6 : public RoomStage {
 public:

@@ -1,16 +1,16 @@
-#include "GameStage7.h"
+#include "stages/GameStage7.h"
 
-#include "AnimateCreator.h"
-#include "CommonFunction.h"
 #include "Director.h"
-#include "GameScene.h"
-#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
-#include "ItemSprite.h"
-#include "ObjectSprite.h"
-#include "PrivateUserDefault.h"
 #include "Sprite.h"
+#include "core/AnimateCreator.h"
+#include "core/CommonFunction.h"
+#include "core/InitFailure.h"
+#include "core/PrivateUserDefault.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectSprite.h"
+#include "play/GameScene.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // One room: the bomb's fuse burns; pulled and released, the bomb flies away.
-#include "RoomStage.h"
+#include "stages/RoomStage.h"
 
 class GameStage7 : public RoomStage {
 public:

@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "RoomStage.h"
+#include "stages/RoomStage.h"
 
 enum class GItemType;
 

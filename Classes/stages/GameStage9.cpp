@@ -1,10 +1,10 @@
-#include "GameStage9.h"
+#include "stages/GameStage9.h"
 
 #include "Director.h"
-#include "InitFailure.h"
-#include "ItemSprite.h"
-#include "PrivateUserDefault.h"
 #include "Sprite.h"
+#include "core/InitFailure.h"
+#include "core/PrivateUserDefault.h"
+#include "objects/ItemSprite.h"
 
 namespace {
 

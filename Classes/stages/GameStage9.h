@@ -3,9 +3,9 @@
 // and then the key for the TV stand; a wrong order ends the game. The door also opens at 21 h.
 #include <vector>
 
-#include "LotPos.h"
-#include "ObjectSprite.h"
-#include "RoomStage.h"
+#include "objects/ObjectSprite.h"
+#include "stages/LotPos.h"
+#include "stages/RoomStage.h"
 
 class GameStage9 : public RoomStage {
 public:

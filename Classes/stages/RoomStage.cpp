@@ -1,27 +1,27 @@
-#include "RoomStage.h"
+#include "stages/RoomStage.h"
 
 #include <algorithm>
 #include <array>
 
 #include "ColorLayer.h"
-#include "CommonFunction.h"
 #include "Director.h"
 #include "EaseActions.h"
-#include "GameConstants.h"
-#include "GameLayer.h"
-#include "GameScene.h"
-#include "GameViewHelper.h"
-#include "InitFailure.h"
 #include "InstantActions.h"
 #include "IntervalActions.h"
-#include "ItemSprite.h"
 #include "Label.h"
 #include "Menu.h"
-#include "MenuItemSpriteFrame.h"
-#include "ObjectSprite.h"
-#include "PrivateUserDefault.h"
 #include "Retained.h"
 #include "Sprite.h"
+#include "core/CommonFunction.h"
+#include "core/GameConstants.h"
+#include "core/GameViewHelper.h"
+#include "core/InitFailure.h"
+#include "core/MenuItemSpriteFrame.h"
+#include "core/PrivateUserDefault.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectSprite.h"
+#include "play/GameLayer.h"
+#include "play/GameScene.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "GameStage.h"
 #include "Types.h"
+#include "play/GameStage.h"
 
 namespace lumen {
 class ColorLayer;

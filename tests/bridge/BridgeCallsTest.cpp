@@ -9,7 +9,7 @@
 #include "JavaSide.h"
 #include "JavaVmHost.h"
 #include "JniSupport.h"
-#include "NativeInterface.h"
+#include "platform/NativeInterface.h"
 
 using bridge_test::JavaSide;
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "NativeInterface.h"
+#include "platform/NativeInterface.h"
 
 namespace bridge_test {
 

@@ -4,8 +4,8 @@
 #include "Harness.h"
 #include "JavaSide.h"
 #include "JavaVmHost.h"
-#include "NativeInterface.h"
 #include "ScriptRunner.h"
+#include "platform/NativeInterface.h"
 
 using bridge_test::JavaSide;
 

@@ -12,7 +12,7 @@
 #include "Harness.h"
 #include "JavaSide.h"
 #include "JavaVmHost.h"
-#include "NativeInterface.h"
+#include "platform/NativeInterface.h"
 
 namespace fs = std::filesystem;
 using bridge_test::ChildResult;

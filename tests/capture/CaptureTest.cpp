@@ -13,7 +13,7 @@
 #include "Lumen.h"
 #include "RasterPainter.h"
 #include "RenderTexture.h"
-#include "ShaderFunction.h"
+#include "core/ShaderFunction.h"
 
 namespace {
 

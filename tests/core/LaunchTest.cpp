@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
-#include "SoundManager.h"
-#include "WindowSizeRecord.h"
+#include "core/SoundManager.h"
+#include "platform/WindowSizeRecord.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
-#include "GameViewHelper.h"
+#include "core/GameViewHelper.h"
 
 namespace {
 

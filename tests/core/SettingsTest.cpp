@@ -5,9 +5,9 @@
 #include <string>
 
 #include "CoreTestSupport.h"
-#include "PrivateUserDefault.h"
-#include "SoundManager.h"
-#include "StageManager.h"
+#include "core/PrivateUserDefault.h"
+#include "core/SoundManager.h"
+#include "core/StageManager.h"
 
 namespace {
 

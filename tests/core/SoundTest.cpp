@@ -3,7 +3,7 @@
 #include <string>
 
 #include "CoreTestSupport.h"
-#include "SoundManager.h"
+#include "core/SoundManager.h"
 
 namespace {
 

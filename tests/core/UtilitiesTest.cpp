@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "CommonFunction.h"
 #include "CoreTestSupport.h"
-#include "Encryption.h"
-#include "GameConstants.h"
-#include "RandomHelper.h"
+#include "Utils/RandomHelper.h"
+#include "core/CommonFunction.h"
+#include "core/Encryption.h"
+#include "core/GameConstants.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "AnimateCreator.h"
-#include "CommonFunction.h"
 #include "CoreTestSupport.h"
-#include "MenuItemSpriteFrame.h"
-#include "MeterSprite.h"
-#include "ModalLayer.h"
-#include "ShaderFunction.h"
+#include "core/AnimateCreator.h"
+#include "core/CommonFunction.h"
+#include "core/MenuItemSpriteFrame.h"
+#include "core/MeterSprite.h"
+#include "core/ModalLayer.h"
+#include "core/ShaderFunction.h"
 
 namespace {
 

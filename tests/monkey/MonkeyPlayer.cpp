@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "Harness.h"
-#include "ItemSprite.h"
-#include "ObjectSprite.h"
 #include "ScriptRunner.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectSprite.h"
 
 namespace monkey {
 

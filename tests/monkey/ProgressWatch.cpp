@@ -1,6 +1,6 @@
 #include "ProgressWatch.h"
 
-#include "PrivateUserDefault.h"
+#include "core/PrivateUserDefault.h"
 
 namespace monkey {
 

@@ -8,9 +8,9 @@
 
 #include "Footprint.h"
 #include "Harness.h"
-#include "PrivateUserDefault.h"
 #include "ScriptRunner.h"
 #include "TemporaryFolder.h"
+#include "core/PrivateUserDefault.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "DiskWatch.h"
 #include "Harness.h"
 #include "Lumen.h"
-#include "PrivateUserDefault.h"
 #include "ProgressWatch.h"
+#include "core/PrivateUserDefault.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The numbered light and the one-shot explosion.
-#include "ExplosionSprite.h"
-#include "LightSprite.h"
 #include "object_fixture.h"
+#include "objects/ExplosionSprite.h"
+#include "objects/LightSprite.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "../stages/StageTestSupport.h"
-#include "GameStage1.h"
 #include "Lumen.h"
+#include "stages/GameStage1.h"
 
 namespace {
 

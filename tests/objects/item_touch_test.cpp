@@ -3,12 +3,12 @@
 #include <string>
 
 #include "../stages/StageTestSupport.h"
-#include "GameStage1.h"
-#include "GameStage5.h"
-#include "GameStage6.h"
-#include "GameStage9.h"
 #include "Label.h"
 #include "Lumen.h"
+#include "stages/GameStage1.h"
+#include "stages/GameStage5.h"
+#include "stages/GameStage6.h"
+#include "stages/GameStage9.h"
 
 namespace {
 

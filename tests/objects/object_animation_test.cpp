@@ -1,6 +1,6 @@
 // Animations, the clear text of every stage, attachments, the room reset and stick colours.
-#include "GameStage3.h"
 #include "object_fixture.h"
+#include "stages/GameStage3.h"
 
 namespace {
 

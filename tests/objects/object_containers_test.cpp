@@ -1,7 +1,7 @@
 // The book's cover, the boxes, the plant, the cabinet's covers, the radio, the TV stand and TV.
-#include "GameStage8.h"
-#include "GameStage9.h"
 #include "object_fixture.h"
+#include "stages/GameStage8.h"
+#include "stages/GameStage9.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The four door kinds and the slide door's thresholds.
-#include "GameStage4.h"
-#include "GameStage7.h"
 #include "object_fixture.h"
+#include "stages/GameStage4.h"
+#include "stages/GameStage7.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "GameStage.h"
-#include "InputLayer.h"
-#include "MeterSprite.h"
-#include "PauseDelegate.h"
-#include "PauseLayer.h"
 #include "PlayTestSupport.h"
-#include "SoundManager.h"
-#include "TouchDelegate.h"
+#include "core/MeterSprite.h"
+#include "core/SoundManager.h"
+#include "play/GameStage.h"
+#include "play/InputLayer.h"
+#include "play/PauseDelegate.h"
+#include "play/PauseLayer.h"
+#include "play/TouchDelegate.h"
 
 using playtest::PlayTest;
 

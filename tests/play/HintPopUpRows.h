@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "GameConstants.h"
 #include "LayoutRows.h"
+#include "core/GameConstants.h"
 
 namespace layout {
 

@@ -2,8 +2,8 @@
 // the hidden menu and hint pop-ups, and the end-of-stage nodes on their time line.
 #include "HintPopUpRows.h"
 #include "LayoutRows.h"
-#include "ModalLayer.h"
 #include "PlayTestSupport.h"
+#include "core/ModalLayer.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The play scene's construction, first-run help, end of a stage and the unlock rule.
-#include "ClearLayer.h"
-#include "GameStage.h"
-#include "HelpLayer.h"
 #include "PlayTestSupport.h"
+#include "play/GameStage.h"
+#include "play/HelpLayer.h"
+#include "screens/ClearLayer.h"
 
 using playtest::PlayTest;
 

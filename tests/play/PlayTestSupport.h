@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "GameLayer.h"
-#include "GameScene.h"
 #include "Harness.h"
 #include "Lumen.h"
-#include "PrivateUserDefault.h"
-#include "StageManager.h"
+#include "core/PrivateUserDefault.h"
+#include "core/StageManager.h"
+#include "play/GameLayer.h"
+#include "play/GameScene.h"
 
 namespace playtest {
 

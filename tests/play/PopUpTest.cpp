@@ -1,12 +1,12 @@
 // The menu pop-up (pause timing, replay, stage select, sharing) and the hint pop-ups.
 #include <algorithm>
 
-#include "GameConstants.h"
-#include "MenuItemSpriteFrame.h"
-#include "NativeInterface.h"
 #include "PlayTestSupport.h"
-#include "SelectLayer.h"
-#include "SoundManager.h"
+#include "core/GameConstants.h"
+#include "core/MenuItemSpriteFrame.h"
+#include "core/SoundManager.h"
+#include "platform/NativeInterface.h"
+#include "screens/SelectLayer.h"
 
 using playtest::javaCalls;
 using playtest::PlayTest;

@@ -3,7 +3,7 @@
 
 #include "Harness.h"
 #include "Lumen.h"
-#include "ShareChain.h"
+#include "play/ShareChain.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "Harness.h"
 #include "Log.h"
-#include "PrivateUserDefault.h"
-#include "StageUnlockRule.h"
-#include "StoredProgressRepair.h"
 #include "UserSettings.h"
+#include "core/PrivateUserDefault.h"
+#include "play/StageUnlockRule.h"
+#include "play/StoredProgressRepair.h"
 
 namespace {
 

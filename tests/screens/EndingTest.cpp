@@ -1,6 +1,6 @@
 // The ending over the result screen of a stage-10 clear.
-#include "GameConstants.h"
 #include "ScreenTestSupport.h"
+#include "core/GameConstants.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // From a fresh install to the second stage, as a player goes.
-#include "GameLayer.h"
-#include "GameStage1.h"
-#include "GameStage2.h"
-#include "MenuItemSpriteFrame.h"
-#include "ObjectSprite.h"
 #include "ScreenTestSupport.h"
+#include "core/MenuItemSpriteFrame.h"
+#include "objects/ObjectSprite.h"
+#include "play/GameLayer.h"
+#include "stages/GameStage1.h"
+#include "stages/GameStage2.h"
 
 namespace {
 

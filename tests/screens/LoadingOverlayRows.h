@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "../play/LayoutRows.h"
-#include "GameConstants.h"
 #include "Harness.h"
 #include "Lumen.h"
+#include "core/GameConstants.h"
 
 namespace overlaytest {
 

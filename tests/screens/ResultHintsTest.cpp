@@ -1,7 +1,7 @@
 // The result screen's hint pop-ups after a game over.
-#include "GameConstants.h"
-#include "MenuItemSpriteFrame.h"
 #include "ScreenTestSupport.h"
+#include "core/GameConstants.h"
+#include "core/MenuItemSpriteFrame.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // clear), its hidden pop-ups and overlay, the opening mark and the ending to the frame.
 #include "../play/HintPopUpRows.h"
 #include "../play/LayoutRows.h"
-#include "GameConstants.h"
 #include "LoadingOverlayRows.h"
 #include "ScreenTestSupport.h"
+#include "core/GameConstants.h"
 
 namespace {
 

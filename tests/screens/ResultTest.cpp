@@ -2,9 +2,9 @@
 // stage select, sharing, the stage-8 fades and stage 10's true exit.
 #include <algorithm>
 
-#include "GameScene.h"
-#include "MenuItemSpriteFrame.h"
 #include "ScreenTestSupport.h"
+#include "core/MenuItemSpriteFrame.h"
+#include "play/GameScene.h"
 
 namespace {
 

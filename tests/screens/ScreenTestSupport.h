@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "../play/PlayTestSupport.h"
-#include "ClearLayer.h"
 #include "Harness.h"
 #include "Lumen.h"
-#include "PrivateUserDefault.h"
-#include "SelectLayer.h"
-#include "StageManager.h"
-#include "TitleLayer.h"
+#include "core/PrivateUserDefault.h"
+#include "core/StageManager.h"
+#include "screens/ClearLayer.h"
+#include "screens/SelectLayer.h"
+#include "screens/TitleLayer.h"
 
 namespace screentest {
 

@@ -1,9 +1,9 @@
 // The stage-select screen's table on two screen shapes: header, door, the grid of each stored
 // state, the hidden loading overlay and its gauge to the frame.
 #include "../play/LayoutRows.h"
-#include "HelpLayer.h"
 #include "LoadingOverlayRows.h"
 #include "ScreenTestSupport.h"
+#include "play/HelpLayer.h"
 
 namespace {
 

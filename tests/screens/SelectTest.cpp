@@ -1,10 +1,10 @@
 // The stage-select screen: the grid by stored state, the loading overlay and its gauge, the
 // stage-8 fade, the sound switch, help, the door and the used-hint flags.
-#include "GameScene.h"
-#include "LoadingOverlay.h"
-#include "MenuItemSpriteFrame.h"
 #include "ScreenTestSupport.h"
-#include "SoundManager.h"
+#include "core/MenuItemSpriteFrame.h"
+#include "core/SoundManager.h"
+#include "play/GameScene.h"
+#include "screens/LoadingOverlay.h"
 
 namespace {
 

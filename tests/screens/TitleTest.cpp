@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "MenuItemSpriteFrame.h"
 #include "ScreenTestSupport.h"
-#include "SoundManager.h"
+#include "core/MenuItemSpriteFrame.h"
+#include "core/SoundManager.h"
 
 namespace {
 

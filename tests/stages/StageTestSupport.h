@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "GameLayer.h"
-#include "GameMode.h"
-#include "GameScene.h"
 #include "Harness.h"
-#include "ItemSprite.h"
 #include "Lumen.h"
-#include "ObjectSprite.h"
-#include "PrivateUserDefault.h"
-#include "RoomStage.h"
-#include "StageManager.h"
+#include "core/PrivateUserDefault.h"
+#include "core/StageManager.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectSprite.h"
+#include "play/GameLayer.h"
+#include "play/GameMode.h"
+#include "play/GameScene.h"
+#include "stages/RoomStage.h"
 
 namespace stagetest {
 

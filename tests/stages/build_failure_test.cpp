@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "ExplosionSprite.h"
-#include "GameStage9.h"
 #include "Harness.h"
 #include "Log.h"
-#include "ObjectSprite.h"
 #include "SpriteFrameCache.h"
-#include "StageManager.h"
+#include "core/StageManager.h"
+#include "objects/ExplosionSprite.h"
+#include "objects/ObjectSprite.h"
+#include "stages/GameStage9.h"
 
 namespace {
 

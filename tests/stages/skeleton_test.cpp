@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "ColorLayer.h"
-#include "GameStage1.h"
-#include "GameStage10.h"
-#include "GameStage3.h"
-#include "GameStage4.h"
-#include "GameStage7.h"
-#include "GameStage8.h"
-#include "GameStage9.h"
 #include "Label.h"
 #include "Lumen.h"
 #include "StageTestSupport.h"
+#include "stages/GameStage1.h"
+#include "stages/GameStage10.h"
+#include "stages/GameStage3.h"
+#include "stages/GameStage4.h"
+#include "stages/GameStage7.h"
+#include "stages/GameStage8.h"
+#include "stages/GameStage9.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "GameStage10.h"
 #include "Label.h"
 #include "Lumen.h"
 #include "StageTestSupport.h"
+#include "stages/GameStage10.h"
 
 namespace {
 

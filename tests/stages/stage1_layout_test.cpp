@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../play/LayoutRows.h"
-#include "GameConstants.h"
-#include "GameStage1.h"
 #include "StageTestSupport.h"
+#include "core/GameConstants.h"
+#include "stages/GameStage1.h"
 
 namespace {
 

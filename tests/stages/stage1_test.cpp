@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "GameStage1.h"
 #include "Label.h"
 #include "Lumen.h"
 #include "StageTestSupport.h"
+#include "stages/GameStage1.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Device.h"
-#include "GameStage2.h"
 #include "Label.h"
 #include "Lumen.h"
 #include "StageTestSupport.h"
+#include "stages/GameStage2.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "AudioEngine.h"
-#include "GameStage3.h"
 #include "Label.h"
 #include "Lumen.h"
 #include "StageTestSupport.h"
+#include "stages/GameStage3.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "ClearLayer.h"
 #include "ColorLayer.h"
-#include "GameStage4.h"
 #include "Label.h"
 #include "Lumen.h"
 #include "StageTestSupport.h"
+#include "screens/ClearLayer.h"
+#include "stages/GameStage4.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "GameStage5.h"
 #include "Label.h"
 #include "Lumen.h"
 #include "StageTestSupport.h"
 #include "SystemSeam.h"
+#include "stages/GameStage5.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "GameStage6.h"
 #include "Label.h"
 #include "Lumen.h"
-#include "NativeCallbacks.h"
 #include "StageTestSupport.h"
+#include "platform/NativeCallbacks.h"
+#include "stages/GameStage6.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "GameStage7.h"
 #include "Lumen.h"
 #include "StageTestSupport.h"
+#include "stages/GameStage7.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "ColorLayer.h"
-#include "GameStage8.h"
 #include "Label.h"
 #include "Lumen.h"
 #include "ScriptRunner.h"
 #include "StageTestSupport.h"
+#include "stages/GameStage8.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ColorLayer.h"
-#include "GameStage9.h"
 #include "Label.h"
 #include "Lumen.h"
 #include "StageTestSupport.h"
+#include "stages/GameStage9.h"
 
 namespace {
 
