@@ -18,7 +18,7 @@ std::vector<std::string> shownTexts(const Harness& h) {
     std::vector<std::string> texts;
     h.visitAll([&](lumen::Node* node) {
         const auto* label = dynamic_cast<const lumen::Label*>(node);
-        if (label && Harness::isSeen(label)) texts.push_back(label->getString());
+        if (label && Harness::isShown(label)) texts.push_back(label->getString());
     });
     return texts;
 }
@@ -34,14 +34,14 @@ std::string listed(const std::vector<std::string>& texts) {
 }
 
 std::string expectFrame(Harness& h, const ScriptArgs& args, const Numbers&) {
-    if (h.findSeenByFrame(args[0])) return "";
+    if (h.findShownByFrame(args[0])) return "";
     return "expected a shown node showing frame " + quoted(args[0]) + ": " +
            frameNotShown(h, args[0]);
 }
 
 std::string expectNoFrame(Harness& h, const ScriptArgs& args, const Numbers&) {
     lumen::Vec2 centre;
-    if (!seenCentreOf(h, args[0], centre)) return "";
+    if (!shownCentreOf(h, args[0], centre)) return "";
     char at[64];
     snprintf(at, sizeof at, "(%g, %g)", centre.x, centre.y);
     return "expected no shown node showing frame " + quoted(args[0]) + ", found one at " + at;
@@ -101,7 +101,7 @@ std::string describeShown(const lumen::Node* node) {
 }
 
 std::string listShown(Harness& h, const ScriptArgs&, const Numbers&) {
-    for (const lumen::Node* node : h.seenSpritesAndLabels())
+    for (const lumen::Node* node : h.shownSpritesAndLabels())
         lumen::Trace::emit("shown", describeShown(node));
     return "";
 }

@@ -8,10 +8,10 @@
 
 namespace host {
 
-bool seenCentreOf(const Harness& harness, const std::string& frame, lumen::Vec2& centre) {
-    const lumen::Sprite* sprite = harness.findSeenByFrame(frame);
+bool shownCentreOf(const Harness& harness, const std::string& frame, lumen::Vec2& centre) {
+    const lumen::Sprite* sprite = harness.findShownByFrame(frame);
     if (!sprite) return false;
-    const lumen::Rect part = Harness::seenBox(sprite);
+    const lumen::Rect part = Harness::shownBox(sprite);
     centre = lumen::Vec2(part.getMidX(), part.getMidY());
     return true;
 }
@@ -35,7 +35,7 @@ namespace {
 
 std::vector<std::string> shownFrameStems(const Harness& harness) {
     std::set<std::string> stems;
-    for (const lumen::Node* node : harness.seenSpritesAndLabels())
+    for (const lumen::Node* node : harness.shownSpritesAndLabels())
         if (const auto* sprite = dynamic_cast<const lumen::Sprite*>(node))
             stems.insert(frameStem(sprite->getFrameName()));
     return std::vector<std::string>(stems.begin(), stems.end());

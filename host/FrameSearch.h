@@ -11,7 +11,7 @@ constexpr size_t kListedFrames = 10;
 
 // Where a finger meets the front-most shown node of the frame: the centre of the part of its
 // box inside the view. False when no node of the frame is shown.
-bool seenCentreOf(const Harness& harness, const std::string& frame, lumen::Vec2& centre);
+bool shownCentreOf(const Harness& harness, const std::string& frame, lumen::Vec2& centre);
 
 // Why the frame is not shown: how many of its nodes are there unseen, and the shown frames,
 // nearest names first.

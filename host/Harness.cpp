@@ -247,18 +247,18 @@ lumen::Sprite* Harness::frontMost(const std::string& frameName,
 }
 
 lumen::Sprite* Harness::findByFrame(const std::string& frameName) const {
+    return frontMost(frameName, isVisibleUpTheTree);
+}
+
+lumen::Sprite* Harness::findShownByFrame(const std::string& frameName) const {
     return frontMost(frameName, isShown);
 }
 
-lumen::Sprite* Harness::findSeenByFrame(const std::string& frameName) const {
-    return frontMost(frameName, isSeen);
-}
-
-std::vector<lumen::Node*> Harness::seenSpritesAndLabels() const {
+std::vector<lumen::Node*> Harness::shownSpritesAndLabels() const {
     std::vector<lumen::Node*> seen;
     visitAll([&](lumen::Node* node) {
         const bool named = dynamic_cast<lumen::Sprite*>(node) || dynamic_cast<lumen::Label*>(node);
-        if (named && isSeen(node)) seen.push_back(node);
+        if (named && isShown(node)) seen.push_back(node);
     });
     std::reverse(seen.begin(), seen.end());
     std::stable_sort(seen.begin(), seen.end(), [](const lumen::Node* a, const lumen::Node* b) {
@@ -275,7 +275,7 @@ std::vector<lumen::Node*> Harness::findByClassName(const std::string& className)
     return found;
 }
 
-bool Harness::isShown(const lumen::Node* node) {
+bool Harness::isVisibleUpTheTree(const lumen::Node* node) {
     if (!node) return false;
     for (; node; node = node->getParent())
         if (!node->isVisible()) return false;
@@ -297,7 +297,7 @@ bool Harness::isInView(const lumen::Vec2& point) {
     return view.size.width > 0.f && view.containsPoint(point);
 }
 
-lumen::Rect Harness::seenBox(const lumen::Node* node) {
+lumen::Rect Harness::shownBox(const lumen::Node* node) {
     const lumen::Rect box = worldBox(node);
     const lumen::Rect view = viewBox();
     const float left = std::max(box.getMinX(), view.getMinX());
@@ -310,9 +310,9 @@ lumen::Rect Harness::seenBox(const lumen::Node* node) {
 
 // Drawing multiplies opacities down the tree only where a parent cascades, as the displayed
 // opacity does.
-bool Harness::isSeen(const lumen::Node* node) {
-    if (!isShown(node) || node->getDisplayedOpacity() == 0) return false;
-    const lumen::Rect part = seenBox(node);
+bool Harness::isShown(const lumen::Node* node) {
+    if (!isVisibleUpTheTree(node) || node->getDisplayedOpacity() == 0) return false;
+    const lumen::Rect part = shownBox(node);
     return part.size.width > 0.f && part.size.height > 0.f;
 }
 

@@ -84,7 +84,7 @@ public:
     // Front-most (last in drawing order) visible node that shows the frame; null when none.
     // Frame names match with or without ".png".
     lumen::Sprite* findByFrame(const std::string& frameName) const;
-    // Every sprite showing the frame, shown or not, in drawing order.
+    // Every sprite showing the frame, in view or not, in drawing order.
     std::vector<lumen::Sprite*> findAllByFrame(const std::string& frameName) const;
     // Every node of a class name (getClassName), in drawing order.
     std::vector<lumen::Node*> findByClassName(const std::string& className) const;
@@ -99,20 +99,20 @@ public:
     // Every node of the running scene with the scene itself, in drawing order (children below 0
     // before their parent).
     void visitAll(const std::function<void(lumen::Node*)>& visitor) const;
-    // Visible through all its ancestors (the flags alone; see isSeen for what a player sees).
-    static bool isShown(const lumen::Node* node);
+    // Visible through all its ancestors (the flags alone; see isShown for what a player sees).
+    static bool isVisibleUpTheTree(const lumen::Node* node);
     // The view in design points: the whole frame a finger can touch and a picture shows.
     static lumen::Rect viewBox();
     static bool isInView(const lumen::Vec2& point);
-    // What a player sees: shown, drawn with an opacity above 0 and some of its box inside the
-    // view.
-    static bool isSeen(const lumen::Node* node);
+    // What a player sees: visible up the tree, drawn with an opacity above 0 and some of its box
+    // inside the view. Every script command and check that picks a node goes by this.
+    static bool isShown(const lumen::Node* node);
     // The part of the node's world box inside the view (zero size when none).
-    static lumen::Rect seenBox(const lumen::Node* node);
-    // Front-most seen sprite showing the frame, named with or without ".png"; null when none.
-    lumen::Sprite* findSeenByFrame(const std::string& frameName) const;
-    // Every seen sprite and label, front-most first as touches meet them.
-    std::vector<lumen::Node*> seenSpritesAndLabels() const;
+    static lumen::Rect shownBox(const lumen::Node* node);
+    // Front-most shown sprite showing the frame, named with or without ".png"; null when none.
+    lumen::Sprite* findShownByFrame(const std::string& frameName) const;
+    // Every shown sprite and label, front-most first as touches meet them.
+    std::vector<lumen::Node*> shownSpritesAndLabels() const;
 
     void accelerometer(float x, float y, float z);
     void background();

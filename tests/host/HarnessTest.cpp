@@ -93,7 +93,7 @@ TEST(HarnessTest, FindHelpers) {
     EXPECT_EQ(harness.findByFrame("box"), layer->getChildByTag(21));
     layer->setVisible(false);
     EXPECT_EQ(harness.findByFrame("box"), nullptr) << "a hidden parent hides the sprite";
-    EXPECT_FALSE(Harness::isShown(layer->getChildByTag(20)));
+    EXPECT_FALSE(Harness::isVisibleUpTheTree(layer->getChildByTag(20)));
     EXPECT_EQ(harness.findByFrame("nothing"), nullptr);
 
     // Drawing order: the scene, the dot below 0 before its layer, then the boxes.

@@ -42,7 +42,8 @@ bool AnswerWatch::showsEnabledButton() const {
     bool found = false;
     harness_.visitAll([&](lumen::Node* node) {
         const auto* item = dynamic_cast<const lumen::MenuItem*>(node);
-        if (found || !item || !item->isEnabled() || !host::Harness::isShown(item)) return;
+        if (found || !item || !item->isEnabled() || !host::Harness::isVisibleUpTheTree(item))
+            return;
         const auto* menu = dynamic_cast<const lumen::Menu*>(item->getParent());
         found = menu && menu->isEnabled() && menu->isRunning();
     });

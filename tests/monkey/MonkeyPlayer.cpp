@@ -69,7 +69,7 @@ std::vector<lumen::Vec2> MonkeyPlayer::enabledButtons() const {
     std::vector<lumen::Vec2> found;
     harness_.visitAll([&](lumen::Node* node) {
         const auto* item = dynamic_cast<const lumen::MenuItem*>(node);
-        if (!item || !item->isEnabled() || !host::Harness::isShown(item)) return;
+        if (!item || !item->isEnabled() || !host::Harness::isVisibleUpTheTree(item)) return;
         const auto* menu = dynamic_cast<const lumen::Menu*>(item->getParent());
         if (!menu || !menu->isEnabled()) return;
         const lumen::Vec2 centre = host::Harness::worldCentre(item);
@@ -83,7 +83,7 @@ std::vector<lumen::Vec2> MonkeyPlayer::roomThings() const {
     std::vector<lumen::Vec2> found;
     harness_.visitAll([&](lumen::Node* node) {
         if (!dynamic_cast<ObjectSprite*>(node) && !dynamic_cast<ItemSprite*>(node)) return;
-        if (!host::Harness::isShown(node)) return;
+        if (!host::Harness::isVisibleUpTheTree(node)) return;
         const lumen::Vec2 centre = host::Harness::worldCentre(node);
         if (onScreen(centre, screen)) found.push_back(centre);
     });

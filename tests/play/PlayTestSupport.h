@@ -96,7 +96,9 @@ protected:
         return scene;
     }
 
-    static bool shown(const lumen::Node* node) { return node && host::Harness::isShown(node); }
+    static bool shown(const lumen::Node* node) {
+        return node && host::Harness::isVisibleUpTheTree(node);
+    }
     static bool paused() { return lumen::Director::getInstance()->isPaused(); }
     static bool rangeShown(GameScene* scene, int first, int last) {
         for (int tag = first; tag <= last; ++tag) {

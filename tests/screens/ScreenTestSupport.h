@@ -130,7 +130,9 @@ protected:
         return states;
     }
 
-    static bool shown(const lumen::Node* node) { return node && host::Harness::isShown(node); }
+    static bool shown(const lumen::Node* node) {
+        return node && host::Harness::isVisibleUpTheTree(node);
+    }
     static std::vector<std::string> frameNamesOfItems(const lumen::Node* menu) {
         std::vector<std::string> names;
         if (!menu) return names;

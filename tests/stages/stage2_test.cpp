@@ -373,7 +373,7 @@ TEST_F(Stage2Play, CaughtKeyIsBoxedAndOpensTheDoor) {
     play.harness.tapNode(key);
     ASSERT_TRUE(stage->caught);
     EXPECT_EQ(key->getNumberOfRunningActions(), 0) << "the tap stops the fall";
-    EXPECT_TRUE(play.harness.isShown(play.popUpNode(1)));
+    EXPECT_TRUE(play.harness.isVisibleUpTheTree(play.popUpNode(1)));
     EXPECT_EQ(play.effectCount("SE_item_get.mp3"), 1);
     play.closePopUp();
     ASSERT_EQ(stage->items, std::vector<ItemSprite*>{key});

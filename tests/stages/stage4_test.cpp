@@ -286,13 +286,15 @@ TEST(Stage4Countdown, StepsOncePerFrameShowingSixtyAtEachMinuteAndTimesOutAtNine
         step = s.step;
         EXPECT_EQ(stage->timerLabel->getString(), s.shown) << "step " << s.step;
         if (s.step < 900) {
-            EXPECT_FALSE(Harness::isShown(stage->getChildByTag(17))) << "step " << s.step;
+            EXPECT_FALSE(Harness::isVisibleUpTheTree(stage->getChildByTag(17)))
+                << "step " << s.step;
         }
     }
 
     // 00:00: the time-up pop-up shows and the count stops.
     EXPECT_FALSE(stage->timerRunning);
-    for (int tag : {17, 18, 19}) EXPECT_TRUE(Harness::isShown(stage->getChildByTag(tag))) << tag;
+    for (int tag : {17, 18, 19})
+        EXPECT_TRUE(Harness::isVisibleUpTheTree(stage->getChildByTag(tag))) << tag;
     play.harness.step(10);
     EXPECT_EQ(stage->timerLabel->getString(), "00:00");
 
@@ -405,7 +407,7 @@ TEST_F(Stage4Play, APopUpClosedDuringTheDoorsOpeningLeavesTheCountStopped) {
     EXPECT_TRUE(play.scene()->getisClear());
     play.harness.advance(1.5f);
     EXPECT_EQ(shownTime(), stopped);
-    EXPECT_FALSE(Harness::isShown(stage->getChildByTag(17)));
+    EXPECT_FALSE(Harness::isVisibleUpTheTree(stage->getChildByTag(17)));
 }
 
 TEST_F(Stage4Play, RemoveItemFromListIsOpenToTheItems) {
