@@ -42,17 +42,10 @@ def folder_of(relative):
     return parts[1] if parts[0] == "Classes" else parts[0]
 
 
-def game_folders():
-    classes = os.path.join(ROOT, "Classes")
-    return sorted(d for d in os.listdir(classes) if os.path.isdir(os.path.join(classes, d)))
-
-
-def resolve(including_dir, name, folders):
+def resolve(including_dir, name):
     """The file a quoted include names, as the compiler finds it; None when nothing matches."""
     candidates = [os.path.join(including_dir, name), os.path.join(ROOT, "Classes", name),
-                  os.path.join(ROOT, "engine", name), os.path.join(ROOT, "host", name)]
-    # A game header named without its folder.
-    candidates += [os.path.join(ROOT, "Classes", f, name) for f in folders]
+                  os.path.join(ROOT, "engine", name)]
     for candidate in candidates:
         if os.path.isfile(candidate):
             return os.path.relpath(os.path.normpath(candidate), ROOT)
@@ -78,7 +71,6 @@ def table_faults():
 
 
 def include_faults():
-    folders = game_folders()
     faults = []
     for path in sources():
         relative = os.path.relpath(path, ROOT)
@@ -90,7 +82,7 @@ def include_faults():
             text = source.read()
         for match in INCLUDE.finditer(text):
             line = text.count("\n", 0, match.start()) + 1
-            target = resolve(os.path.dirname(path), match.group(1), folders)
+            target = resolve(os.path.dirname(path), match.group(1))
             if target is None:
                 faults.append(f'{relative}:{line}: "{match.group(1)}" is none of our files')
                 continue

@@ -131,13 +131,6 @@ private:
     const uint8_t* rgba_;
 };
 
-std::string withoutPngSuffix(const std::string& name) {
-    const std::string suffix = ".png";
-    const bool has = name.size() > suffix.size() &&
-                     name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
-    return has ? name.substr(0, name.size() - suffix.size()) : name;
-}
-
 Color4B averageOfOpaque(const std::vector<uint8_t>& rgba) {
     uint64_t sum[3] = {0, 0, 0}, count = 0;
     for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
@@ -221,6 +214,14 @@ Color4B darker(const Color4B& c) {
 }
 
 }  // namespace
+
+std::string frameStem(const std::string& frameName) {
+    const std::string suffix = ".png";
+    const bool has =
+        frameName.size() > suffix.size() &&
+        frameName.compare(frameName.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return has ? frameName.substr(0, frameName.size() - suffix.size()) : frameName;
+}
 
 RasterPainter::RasterPainter(int width, int height, float pixelsPerPoint)
     : width_(std::max(0, width)),
@@ -417,7 +418,7 @@ void RasterPainter::lookedImage(const Vec2 corners[4], const std::string& path,
 
 RasterPainter::NameLayout RasterPainter::layOutName(const std::string& frameName, float width,
                                                     float height) const {
-    const std::string name = withoutPngSuffix(frameName);
+    const std::string name = frameStem(frameName);
     GlyphCache& glyphs = *GlyphCache::getInstance();
     if (name.empty() || !glyphs.hasFont()) return {};
     const float lineWidth = width - 2.f * kNameMargin;

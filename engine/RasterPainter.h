@@ -16,6 +16,9 @@ namespace lumen {
 
 class Node;
 
+// A frame's name as a picture shows it: without a final ".png".
+std::string frameStem(const std::string& frameName);
+
 class RasterPainter : public Painter {
 public:
     // An image of width x height pixels; points map to pixels by the given scale, y flipped.

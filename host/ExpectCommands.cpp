@@ -4,6 +4,7 @@
 #include "FrameSearch.h"
 #include "Harness.h"
 #include "Quoted.h"
+#include "RasterPainter.h"
 #include "ScriptRunner.h"
 #include "TraceLine.h"
 
@@ -97,7 +98,7 @@ std::string describeShown(const lumen::Node* node) {
     if (const auto* label = dynamic_cast<const lumen::Label*>(node))
         return "label " + quoted(label->getString()) + place;
     const auto* sprite = static_cast<const lumen::Sprite*>(node);
-    return "frame " + quoted(frameStem(sprite->getFrameName())) + place;
+    return "frame " + quoted(lumen::frameStem(sprite->getFrameName())) + place;
 }
 
 std::string listShown(Harness& h, const ScriptArgs&, const Numbers&) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Quoted.h"
+#include "RasterPainter.h"
 
 namespace host {
 
@@ -37,14 +38,14 @@ std::vector<std::string> shownFrameStems(const Harness& harness) {
     std::set<std::string> stems;
     for (const lumen::Node* node : harness.shownSpritesAndLabels())
         if (const auto* sprite = dynamic_cast<const lumen::Sprite*>(node))
-            stems.insert(frameStem(sprite->getFrameName()));
+            stems.insert(lumen::frameStem(sprite->getFrameName()));
     return std::vector<std::string>(stems.begin(), stems.end());
 }
 
 std::string nearestShownFrames(const Harness& harness, const std::string& frame) {
     std::vector<std::string> stems = shownFrameStems(harness);
     if (stems.empty()) return "no frame is shown";
-    const std::string wanted = frameStem(frame);
+    const std::string wanted = lumen::frameStem(frame);
     std::stable_sort(stems.begin(), stems.end(), [&](const std::string& a, const std::string& b) {
         return editDistance(wanted, a) < editDistance(wanted, b);
     });

@@ -11,6 +11,7 @@
 #include "GameReset.h"
 #include "JavaVmHost.h"
 #include "JniSupport.h"
+#include "RasterPainter.h"
 
 namespace host {
 
@@ -213,24 +214,16 @@ lumen::Node* Harness::findByTagPath(const std::vector<int>& tags) const {
     return node;
 }
 
-std::string frameStem(const std::string& frameName) {
-    const std::string suffix = ".png";
-    const bool hasSuffix =
-        frameName.size() > suffix.size() &&
-        frameName.compare(frameName.size() - suffix.size(), suffix.size(), suffix) == 0;
-    return hasSuffix ? frameName.substr(0, frameName.size() - suffix.size()) : frameName;
-}
-
 void Harness::visitAll(const std::function<void(lumen::Node*)>& visitor) const {
     if (lumen::Scene* running = scene()) visitInDrawingOrder(running, visitor);
 }
 
 std::vector<lumen::Sprite*> Harness::findAllByFrame(const std::string& frameName) const {
-    const std::string stem = frameStem(frameName);
+    const std::string stem = lumen::frameStem(frameName);
     std::vector<lumen::Sprite*> found;
     visitAll([&](lumen::Node* node) {
         auto* sprite = dynamic_cast<lumen::Sprite*>(node);
-        if (sprite && frameStem(sprite->getFrameName()) == stem) found.push_back(sprite);
+        if (sprite && lumen::frameStem(sprite->getFrameName()) == stem) found.push_back(sprite);
     });
     return found;
 }

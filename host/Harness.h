@@ -139,9 +139,6 @@ private:
     Finger fingers_[kFingers];
 };
 
-// The frame's name without a final ".png", as pictures show it.
-std::string frameStem(const std::string& frameName);
-
 // Where the build put the generated stand-in assets.
 std::string defaultAssetRoot();
 

@@ -35,6 +35,23 @@ struct Arguments {
     std::vector<std::string> jvmOptions;
 };
 
+// The names java-callback takes, as lines of at most 90 characters.
+void printJavaCallbacks(FILE* out) {
+    std::string line = " ";
+    for (int i = 0; i < host::kJavaCallbackCount; ++i) {
+        const char* name = host::kJavaCallbacks[i];
+        std::string entry = std::string(" ") + name;
+        if (host::javaCallbackTakesValue(name)) entry += " 0|1";
+        if (i + 1 < host::kJavaCallbackCount) entry += ",";
+        if (line.size() + entry.size() > 90) {
+            fprintf(out, "%s\n", line.c_str());
+            line = " ";
+        }
+        line += entry;
+    }
+    fprintf(out, "%s\n", line.c_str());
+}
+
 void printUsage(FILE* out) {
     fputs(
         "usage: morrowvane [--script FILE] [--data DIR] [--seed N|random] [--frames W H]\n"
@@ -83,10 +100,10 @@ void printUsage(FILE* out) {
         "and label to the trace, front-most first. expect-trace passes when a trace line since\n"
         "the last expect-trace (or the start) contains TEXT; expect-no-trace when none does.\n"
         "\n"
-        "java-callback fires a call of the Java side into the game: NAME is one of\n"
-        "  videoAdCompleted 0|1, hintNormCompleted 0|1, tweetCompleted 0|1,\n"
-        "  requestPermissionsResultExternalStorage 0|1, requestPermissionsResultMic 0|1,\n"
-        "  pushCloseEvent, windowSizeX, windowSizeY\n"
+        "java-callback fires a call of the Java side into the game: NAME is one of\n",
+        out);
+    printJavaCallbacks(out);
+    fputs(
         "A rewarded video starts when the game asks for it and the Java side can show it\n"
         "(connected 1, video-type S, video-ready 1 and video-started 1, the defaults); it\n"
         "completes when the script says 'java-callback videoAdCompleted 1' (0: closed before\n"

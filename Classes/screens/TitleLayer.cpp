@@ -457,8 +457,8 @@ void TitleLayer::twitterTouched(lumen::RefCounted*) {
 void TitleLayer::resetTouched(lumen::RefCounted*) {
     PrivateUserDefault::setClearStageCount(0);
     for (int stage = 1; stage <= kStageCount; ++stage) {
-        PrivateUserDefault::setIsClearStage(stage,
-                                            stage <= 3 ? StageState::Unlocked : StageState::Locked);
+        PrivateUserDefault::setIsClearStage(
+            stage, stage <= kFirstLaunchStages ? StageState::Unlocked : StageState::Locked);
     }
     for (int panel = 1; panel <= kPanelCount; ++panel)
         PrivateUserDefault::setIsExistsPanel(panel, false);

@@ -8,6 +8,7 @@
 #include "Harness.h"
 #include "Label.h"
 #include "ScriptRunner.h"
+#include "SpriteFrameCache.h"
 #include "TinyGame.h"
 #include "TraceLine.h"
 
@@ -327,6 +328,26 @@ TEST_F(ScriptRunnerTest, ShownListsWhatAPlayerSeesFrontToBack) {
     EXPECT_EQ(lines, (std::vector<std::string>{"shown frame 'box' at (110, 220) size 40x20",
                                                "shown frame 'dot' at (60, 70) size 4x4"}));
     lumen::Trace::setSink(nullptr);
+}
+
+// A frame that is not shown names at most ten shown frames, the nearest first, and counts the
+// rest.
+TEST_F(ScriptRunnerTest, AFrameNotShownListsTheTenNearestShownFrames) {
+    auto* cache = lumen::SpriteFrameCache::getInstance();
+    for (char letter = 'a'; letter <= 'l'; ++letter) {
+        const std::string name = std::string("frame_") + letter;
+        cache->addSpriteFrame(lumen::SpriteFrame::create(name, "tiny.png", lumen::Size(4, 4)),
+                              name);
+        lumen::Sprite* sprite = lumen::Sprite::createWithSpriteFrameName(name);
+        sprite->setPosition(20.f * (letter - 'a' + 1), 400.f);
+        harness.scene()->addChild(sprite);
+    }
+    EXPECT_FALSE(run("expect-frame frame\n"));
+    EXPECT_EQ(error,
+              "line 1: expected a shown node showing frame 'frame': no node showing frame 'frame' "
+              "is shown; shown frames, nearest first: 'frame_a', 'frame_b', 'frame_c', "
+              "'frame_d', 'frame_e', 'frame_f', 'frame_g', 'frame_h', 'frame_i', 'frame_j' and 4 "
+              "more");
 }
 
 TEST_F(ScriptRunnerTest, NumbersAreDecimalAndTextsQuotedShort) {
